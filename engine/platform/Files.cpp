@@ -1,0 +1,89 @@
+#include "engine/platform/Files.h"
+
+#include "engine/base/Errors.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <fmt/format.h>
+#include <memory>
+#include <unistd.h>
+
+namespace Orvane::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
+
+constexpr std::size_t ChunkSize = 64 * 1024;
+
+[[noreturn]] void Fail(std::string_view rAction, const fs::path& rPath, std::error_code rReason) {
+    throw IOError(fmt::format("Cannot {0} {1}: {2}", rAction, rPath.string(), rReason.message()));
+}
+
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+std::error_code WriteInPlace(const fs::path& rPath, ByteView rBytes) {
+    const File file(std::fopen(rPath.c_str(), "wb"), &std::fclose);
+    const bool written = file &&
+                         (rBytes.empty() || std::fwrite(rBytes.data(), rBytes.size(), 1, file.get()) == 1) &&
+                         std::fflush(file.get()) == 0;
+    return written ? std::error_code() : LastError();
+}
+
+} // namespace
+
+Bytes ReadBytes(const fs::path& rPath) {
+    const File file(std::fopen(rPath.c_str(), "rb"), &std::fclose);
+    if (!file)
+        Fail("read", rPath, LastError());
+    Bytes bytes;
+    std::array<std::uint8_t, ChunkSize> chunk;
+    while (const std::size_t count = std::fread(chunk.data(), 1, chunk.size(), file.get()))
+        bytes.insert(bytes.end(), chunk.data(), chunk.data() + count);
+    if (std::ferror(file.get()))
+        Fail("read", rPath, LastError());
+    return bytes;
+}
+
+std::string ReadText(const fs::path& rPath) {
+    return std::string(AsText(ReadBytes(rPath)));
+}
+
+void WriteBytes(const fs::path& rPath, ByteView rBytes) {
+    if (rPath.has_parent_path())
+        CreateFolder(rPath.parent_path());
+    const fs::path aside = fmt::format("{0}.new-{1}", rPath.string(), getpid());
+    std::error_code error = WriteInPlace(aside, rBytes);
+    if (!error)
+        fs::rename(aside, rPath, error);
+    if (error) {
+        std::error_code ignored;
+        fs::remove(aside, ignored);
+        Fail("write", rPath, error);
+    }
+}
+
+void WriteText(const fs::path& rPath, std::string_view rText) {
+    WriteBytes(rPath, AsBytes(rText));
+}
+
+void CreateFolder(const fs::path& rFolder) {
+    std::error_code error;
+    fs::create_directories(rFolder, error);
+    if (error)
+        Fail("create the folder", rFolder, error);
+}
+
+fs::path UnusedName(const fs::path& rPath, std::string_view rLabel) {
+    for (int number = 1;; ++number) {
+        fs::path candidate = fmt::format("{0}.{1}-{2}", rPath.string(), rLabel, number);
+        if (!fs::exists(candidate))
+            return candidate;
+    }
+}
+
+} // namespace Orvane::Files

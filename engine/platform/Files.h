@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/platform/Bytes.h"
+
+#include <filesystem>
+#include <string>
+
+/// Whole-file reading and writing. A failure throws an `IOError` that names the file and the reason.
+namespace Orvane::Files {
+
+Bytes ReadBytes(const std::filesystem::path& rPath);
+std::string ReadText(const std::filesystem::path& rPath);
+
+/// Writes beside the file and renames, so a reader or a crash meets the old content or the new, never a mix.
+/// Missing folders are created.
+void WriteBytes(const std::filesystem::path& rPath, ByteView rBytes);
+void WriteText(const std::filesystem::path& rPath, std::string_view rText);
+
+/// Creates the folder with its parents; nothing when it exists.
+void CreateFolder(const std::filesystem::path& rFolder);
+
+/// The first of "<path>.<label>-1", "<path>.<label>-2", ... that does not exist.
+std::filesystem::path UnusedName(const std::filesystem::path& rPath, std::string_view rLabel);
+
+} // namespace Orvane::Files

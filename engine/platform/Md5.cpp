@@ -1,0 +1,20 @@
+#include "engine/platform/Md5.h"
+
+#include <fmt/format.h>
+#include <openssl/evp.h>
+#include <stdexcept>
+
+namespace Orvane {
+
+Md5Digest Md5(ByteView rBytes) {
+    Md5Digest digest{};
+    if (EVP_Digest(rBytes.data(), rBytes.size(), digest.data(), nullptr, EVP_md5(), nullptr) != 1)
+        throw std::runtime_error("This system's crypto library offers no MD5");
+    return digest;
+}
+
+std::string Md5Text(ByteView rBytes) {
+    return fmt::format("{0:02x}", fmt::join(Md5(rBytes), ""));
+}
+
+} // namespace Orvane

@@ -1,0 +1,79 @@
+#include "engine/store/Database.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+namespace Orvane {
+namespace {
+
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+int Bind(sqlite3_stmt* rStatement, int nPlace, const Database::Parameter& rParameter) {
+    if (const auto* text = std::get_if<std::string>(&rParameter))
+        return sqlite3_bind_text64(rStatement, nPlace, text->data(), text->size(), nullptr, SQLITE_UTF8);
+    if (const auto* real = std::get_if<double>(&rParameter))
+        return sqlite3_bind_double(rStatement, nPlace, *real);
+    return sqlite3_bind_int64(rStatement, nPlace, std::get<std::int64_t>(rParameter));
+}
+
+Database::Row ReadRow(sqlite3_stmt* rStatement) {
+    Database::Row row(static_cast<std::size_t>(sqlite3_column_count(rStatement)));
+    int column = 0;
+    for (std::string& cell : row) {
+        if (const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(rStatement, column)))
+            cell.assign(text, static_cast<std::size_t>(sqlite3_column_bytes(rStatement, column)));
+        ++column;
+    }
+    return row;
+}
+
+} // namespace
+
+Database::Database(std::filesystem::path rPath) : mPath(std::move(rPath)), mConnection(nullptr, &sqlite3_close) {
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open(mPath.c_str(), &connection);
+    mConnection.reset(connection);
+    Check(result);
+    // Truncating the journal commits as durably as deleting it, without also having to sync the folder.
+    Execute("PRAGMA journal_mode = TRUNCATE");
+    Execute("PRAGMA synchronous = FULL");
+}
+
+std::vector<Database::Row> Database::Execute(const char* rSql, const std::vector<Parameter>& rParameters) {
+    sqlite3_stmt* prepared = nullptr;
+    Check(sqlite3_prepare_v2(mConnection.get(), rSql, -1, &prepared, nullptr));
+    const Statement statement(prepared, &sqlite3_finalize);
+    int place = 1;
+    for (const Parameter& parameter : rParameters)
+        Check(Bind(prepared, place++, parameter));
+
+    std::vector<Row> rows;
+    int result = sqlite3_step(prepared);
+    for (; result == SQLITE_ROW; result = sqlite3_step(prepared))
+        rows.push_back(ReadRow(prepared));
+    Check(result);
+    return rows;
+}
+
+void Database::Transaction(const std::function<void()>& rWork) {
+    Execute("BEGIN IMMEDIATE");
+    try {
+        rWork();
+        Execute("COMMIT");
+    } catch (...) {
+        // Some failures have rolled back already, and then this one fails harmlessly.
+        sqlite3_exec(mConnection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void Database::Check(int nResult) const {
+    if (nResult == SQLITE_OK || nResult == SQLITE_DONE)
+        return;
+    const std::string message = fmt::format("Cannot use {0}: {1}", mPath.string(), sqlite3_errmsg(mConnection.get()));
+    if (nResult == SQLITE_NOTADB || nResult == SQLITE_CORRUPT || nResult == SQLITE_ERROR)
+        throw DamagedDatabaseError(message);
+    throw IOError(message);
+}
+
+} // namespace Orvane

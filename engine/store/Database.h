@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/base/Errors.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace Orvane {
+
+/// The file is no database, is corrupt or has other tables than expected; trying again will not help.
+struct DamagedDatabaseError : IOError {
+    using IOError::IOError;
+};
+
+/// One SQLite file. Failures throw an `IOError` that names it.
+class Database {
+public:
+    using Parameter = std::variant<std::string, std::int64_t, double>;
+    using Row = std::vector<std::string>;
+
+    /// Creates the file when it is missing.
+    explicit Database(std::filesystem::path rPath);
+
+    /// Runs one statement with its "?" places filled in, and returns its rows as texts.
+    std::vector<Row> Execute(const char* rSql, const std::vector<Parameter>& rParameters = {});
+
+    /// Either everything the work does is on disk when this returns, or it throws and nothing is.
+    void Transaction(const std::function<void()>& rWork);
+
+private:
+    void Check(int nResult) const;
+
+    std::filesystem::path mPath;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> mConnection;
+};
+
+} // namespace Orvane
