@@ -1,6 +1,8 @@
 #include "engine/base/Random.h"
 #include "engine/base/Runtime.h"
+#include "engine/platform/Paths.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -8,19 +10,22 @@
 
 namespace {
 
-/// Gives each test a runtime of its own, with repeatable chance, and watches its log.
+/// Gives each test a runtime and a data folder of its own, with repeatable chance, and watches its log.
 class FreshRuntime : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         mLog.emplace();
         Orvane::Random::Seed(1);
+        Orvane::Paths::SetDataFolder(mDataFolder.emplace().Path());
     }
 
     void OnTestEnd(const testing::TestInfo&) override {
         Orvane::Runtime::Shutdown();
+        mDataFolder.reset();
         mLog.reset();
     }
 
     std::optional<Orvane::Testing::LogCapture> mLog;
+    std::optional<Orvane::Testing::TempFolder> mDataFolder;
 };
 
 } // namespace

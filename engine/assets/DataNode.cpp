@@ -36,7 +36,7 @@ T Parse(const DataNode& rNode, std::string_view rExpected) {
 } // namespace
 
 ContentError::ContentError(const SourceLocation& rWhere, std::string_view rReason)
-    : std::runtime_error(Located(rWhere, rReason)) {}
+    : FormatError(Located(rWhere, rReason)) {}
 
 DataNode DataNode::Scalar(std::string rText, SourceLocation rWhere) {
     return {Form::Scalar, std::move(rWhere), {}, std::move(rText), {}};

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/base/Errors.h"
+
 #include <initializer_list>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +18,7 @@ struct SourceLocation {
 };
 
 /// Content that is wrong or damaged. The message reads "file:line: reason".
-struct ContentError : std::runtime_error {
+struct ContentError : FormatError {
     ContentError(const SourceLocation& rWhere, std::string_view rReason);
 };
 

@@ -23,7 +23,7 @@ std::string ErrorText(int nCode) {
 
 void RequireWritten(bool bWritten) {
     if (!bWritten)
-        throw std::runtime_error("Cannot make a ZIP archive in memory");
+        throw IoError("Cannot make a ZIP archive in memory");
 }
 
 void AddEntry(zip_t* rArchive, const ZipFile::Entry& rEntry) {
@@ -91,7 +91,8 @@ Bytes ZipFile::Read(const std::string& rName) const {
     // The checksum is verified only by a read that meets the end, hence the attempt at one byte more.
     Bytes bytes(status.size);
     std::uint8_t beyond = 0;
-    if (zip_fread(file.get(), bytes.data(), bytes.size()) != std::ssize(bytes) || zip_fread(file.get(), &beyond, 1) != 0)
+    if (zip_fread(file.get(), bytes.data(), bytes.size()) != std::ssize(bytes) ||
+        zip_fread(file.get(), &beyond, 1) != 0)
         Fail(fmt::format("{0} is damaged", rName));
     return bytes;
 }

@@ -19,7 +19,7 @@ using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
 constexpr std::size_t ChunkSize = 64 * 1024;
 
 [[noreturn]] void Fail(std::string_view rAction, const fs::path& rPath, std::error_code rReason) {
-    throw IOError(fmt::format("Cannot {0} {1}: {2}", rAction, rPath.string(), rReason.message()));
+    throw IoError("Cannot {0} {1}: {2}", rAction, rPath.string(), rReason.message());
 }
 
 std::error_code LastError() {
@@ -28,8 +28,7 @@ std::error_code LastError() {
 
 std::error_code WriteInPlace(const fs::path& rPath, ByteView rBytes) {
     const File file(std::fopen(rPath.c_str(), "wb"), &std::fclose);
-    const bool written = file &&
-                         (rBytes.empty() || std::fwrite(rBytes.data(), rBytes.size(), 1, file.get()) == 1) &&
+    const bool written = file && (rBytes.empty() || std::fwrite(rBytes.data(), rBytes.size(), 1, file.get()) == 1) &&
                          std::fflush(file.get()) == 0;
     return written ? std::error_code() : LastError();
 }

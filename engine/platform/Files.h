@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-/// Whole-file reading and writing. A failure throws an `IOError` that names the file and the reason.
+/// Whole-file reading and writing. A failure throws an `IoError` that names the file and the reason.
 namespace Orvane::Files {
 
 Bytes ReadBytes(const std::filesystem::path& rPath);

@@ -1,15 +1,16 @@
 #include "engine/platform/Md5.h"
 
+#include "engine/base/Errors.h"
+
 #include <fmt/format.h>
 #include <openssl/evp.h>
-#include <stdexcept>
 
 namespace Orvane {
 
 Md5Digest Md5(ByteView rBytes) {
     Md5Digest digest{};
     if (EVP_Digest(rBytes.data(), rBytes.size(), digest.data(), nullptr, EVP_md5(), nullptr) != 1)
-        throw std::runtime_error("This system's crypto library offers no MD5");
+        throw InvalidOperationError("This system's crypto library offers no MD5");
     return digest;
 }
 

@@ -27,7 +27,7 @@ fs::path UserDataRoot() {
         return root;
     if (const fs::path home = FolderFromEnvironment("HOME"); !home.empty())
         return home / ".local/share";
-    throw IOError("Cannot find a folder for saved data: set HOME or give --data-dir");
+    throw IoError("Cannot find a folder for saved data: set HOME or give --data-dir");
 }
 
 } // namespace

@@ -73,7 +73,7 @@ void Database::Check(int nResult) const {
     const std::string message = fmt::format("Cannot use {0}: {1}", mPath.string(), sqlite3_errmsg(mConnection.get()));
     if (nResult == SQLITE_NOTADB || nResult == SQLITE_CORRUPT || nResult == SQLITE_ERROR)
         throw DamagedDatabaseError(message);
-    throw IOError(message);
+    throw IoError(message);
 }
 
 } // namespace Orvane

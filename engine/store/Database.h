@@ -15,11 +15,11 @@ struct sqlite3;
 namespace Orvane {
 
 /// The file is no database, is corrupt or has other tables than expected; trying again will not help.
-struct DamagedDatabaseError : IOError {
-    using IOError::IOError;
+struct DamagedDatabaseError : IoError {
+    using IoError::IoError;
 };
 
-/// One SQLite file. Failures throw an `IOError` that names it.
+/// One SQLite file. Failures throw an `IoError` that names it.
 class Database {
 public:
     using Parameter = std::variant<std::string, std::int64_t, double>;

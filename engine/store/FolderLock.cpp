@@ -19,8 +19,8 @@ FolderLock::FolderLock(const std::filesystem::path& rFolder)
     if (mDescriptor >= 0)
         close(mDescriptor);
     if (reason == EWOULDBLOCK)
-        throw IOError(fmt::format("Another game is already running on the data folder {0}", rFolder.string()));
-    throw IOError(fmt::format("Cannot use the data folder {0}: {1}", rFolder.string(), std::strerror(reason)));
+        throw IoError("Another game is already running on the data folder {0}", rFolder.string());
+    throw IoError("Cannot use the data folder {0}: {1}", rFolder.string(), std::strerror(reason));
 }
 
 FolderLock::~FolderLock() {

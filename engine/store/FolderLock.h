@@ -7,7 +7,7 @@ namespace Orvane {
 /// Claims a folder for as long as it lives. The system drops the claim with the process, so a crash leaves none behind.
 class FolderLock {
 public:
-    /// Throws `IOError` when someone else holds the folder.
+    /// Throws `IoError` when someone else holds the folder.
     explicit FolderLock(const std::filesystem::path& rFolder);
     ~FolderLock();
 

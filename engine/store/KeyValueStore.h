@@ -12,7 +12,7 @@ class Database;
 class FolderLock;
 
 /// The persistent store of texts, "save.db" in a data folder. Reads and writes touch only memory; `Flush` makes the
-/// writes durable. Failures throw `IOError`.
+/// writes durable. Failures throw `IoError`.
 class KeyValueStore {
 public:
     static constexpr const char* FileName = "save.db";

@@ -1,0 +1,30 @@
+#include "engine/platform/LogFile.h"
+
+#include "engine/platform/Paths.h"
+
+#include <fmt/chrono.h>
+
+namespace Orvane {
+namespace {
+
+std::string_view NameOf(Log::Level nLevel) {
+    switch (nLevel) {
+    case Log::Level::Info: return "info";
+    case Log::Level::Warning: return "warning";
+    default: return "error";
+    }
+}
+
+} // namespace
+
+LogFile::LogFile()
+    : mFile(Paths::DataFolder() / FileName),
+      mSink([this](Log::Level nLevel, std::string_view rText) { Write(nLevel, rText); }) {}
+
+void LogFile::Write(Log::Level nLevel, std::string_view rText) {
+    mFile.AppendLine(fmt::format("{0:%F %T} {1}: {2}", fmt::localtime(std::time(nullptr)), NameOf(nLevel), rText));
+    if (nLevel != Log::Level::Info)
+        fmt::print(stderr, "{0}: {1}\n", NameOf(nLevel), rText);
+}
+
+} // namespace Orvane

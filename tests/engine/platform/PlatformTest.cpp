@@ -1,0 +1,74 @@
+#include "engine/platform/CappedTextFile.h"
+#include "engine/platform/DeviceId.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Guid.h"
+#include "engine/platform/LogFile.h"
+#include "engine/platform/Md5.h"
+#include "engine/platform/Paths.h"
+#include "tests/support/Failure.h"
+#include "tests/support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace Orvane {
+namespace {
+
+using namespace testing;
+using namespace Testing;
+
+TEST(Files, WritingCreatesFoldersAndReplacesTheWholeFile) {
+    const TempFolder folder;
+    const std::string binary("a\0b", 3);
+    Files::WriteText(folder / "deep/er/file", std::string(200'000, 'x'));
+    EXPECT_EQ(Files::ReadBytes(folder / "deep/er/file").size(), 200'000u);
+    Files::WriteText(folder / "deep/er/file", binary);
+    EXPECT_EQ(Files::ReadText(folder / "deep/er/file"), binary);
+}
+
+TEST(Files, FailuresNameTheFileAndLeaveNothingBehind) {
+    const TempFolder folder;
+    Files::CreateFolder(folder / "taken");
+    EXPECT_THAT(FailureOf([&] { Files::ReadBytes(folder / "missing"); }), HasSubstr("missing: No such file"));
+    EXPECT_THAT(FailureOf([&] { Files::ReadBytes(folder / "taken"); }), HasSubstr("taken: Is a directory"));
+    EXPECT_THAT(FailureOf([&] { Files::WriteText(folder / "taken", "x"); }), HasSubstr("Cannot write"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST(Md5, MatchesThePublishedVectors) {
+    EXPECT_EQ(Md5Text({}), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(Md5Text(AsBytes("abc")), "900150983cd24fb0d6963f7d28e17f72");
+}
+
+TEST(Guid, IsWellFormedAndFresh) {
+    EXPECT_THAT(NewGuid(), MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+    EXPECT_NE(NewGuid(), NewGuid());
+}
+
+TEST(DeviceId, StaysWithItsDataFolder) {
+    const std::string first = DeviceId();
+    EXPECT_EQ(DeviceId(), first);
+    const TempFolder other;
+    Paths::SetDataFolder(other.Path());
+    EXPECT_NE(DeviceId(), first);
+}
+
+TEST(CappedTextFile, CountsEarlierRunsAndKeepsOneOlderFile) {
+    const TempFolder folder;
+    for (const char* line : {"1111", "2222", "3333", "4444", "5555"})
+        EXPECT_TRUE(CappedTextFile(folder / "diary", 10).AppendLine(line));
+    EXPECT_EQ(Files::ReadText(folder / "diary.old"), "3333\n4444\n");
+    EXPECT_EQ(Files::ReadText(folder / "diary"), "5555\n");
+    EXPECT_FALSE(CappedTextFile(folder / "diary/impossible").AppendLine("lost"));
+}
+
+TEST(LogFile, ReceivesLinesOnlyWhileItLives) {
+    {
+        const LogFile file;
+        Log::Info("{0} cats", 3);
+    }
+    Log::Info("later");
+    EXPECT_THAT(Files::ReadText(Paths::DataFolder() / LogFile::FileName), EndsWith(" info: 3 cats\n"));
+}
+
+} // namespace
+} // namespace Orvane
