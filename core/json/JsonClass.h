@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/collections/Dict.h"
+#include "core/json/JsonNode.h"
+
+namespace Orvane::Core {
+
+/// A JSON object; a range-for walks its members in order.
+class JsonClass : public JsonNode {
+public:
+    using JsonNode::Add;
+    using JsonNode::AddHead;
+    using JsonNode::Get;
+    using JsonNode::Remove;
+    using JsonNode::Set;
+
+    void AppendTo(std::string& rOutput) const override;
+    int Count() const override { return mDict.Count(); }
+
+    /// The name of the first member; it cannot be set.
+    std::string Key() const override { return Count() == 0 ? "" : mDict.FirstKey(); }
+    void SetKey(std::string) override {}
+
+    Ptr<JsonNode> Get(const std::string& rName) const override { return mDict[rName]; }
+    void Set(const std::string& rName, Ptr<JsonNode> rNode) override { mDict.Set(rName, std::move(rNode)); }
+    /// Add and AddHead replace a present member in its place, and log and refuse an empty name.
+    void Add(const std::string& rName, Ptr<JsonNode> rNode) override;
+    void AddHead(const std::string& rName, Ptr<JsonNode> rNode) override;
+    Ptr<JsonNode> Remove(const std::string& rName) override;
+    std::vector<std::string> Keys() const override;
+    bool ContainsKey(const std::string& rName) const override { return mDict.ContainsKey(rName); }
+    bool TryGetValue(const std::string& rName, Ptr<JsonNode>& rNode) const override;
+
+    auto begin() const { return mDict.begin(); }
+    auto end() const { return mDict.end(); }
+
+private:
+    Dict<std::string, Ptr<JsonNode>> mDict;
+};
+
+} // namespace Orvane::Core

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/json/JsonNode.h"
+#include "core/json/JsonSymbolItem.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Orvane::Core {
+
+/// Reads JSON text into a tree, in one pass. Scalars may be bare or quoted, comments are allowed, and a character that
+/// starts no token is skipped.
+class JsonParser {
+public:
+    /// The deepest nesting of objects and arrays that is read or written.
+    static constexpr std::size_t MaxDepth = 128;
+
+    /// Gives no node for an empty text. Throws FormatError for one that is cut short, unbalanced or nested too deeply.
+    static Ptr<JsonNode> Parse(std::string_view rText);
+
+    explicit JsonParser(std::string_view rText);
+    Ptr<JsonNode> Parser();
+    /// False when Parser skipped a character.
+    bool IsValid() const { return mIsValid; }
+    /// The text without its blanks and comments.
+    std::string PretreatmentProc() const;
+
+private:
+    std::size_t SkipBlanksAndComments(std::size_t nBegin) const;
+    std::size_t SkipUnreadable(std::size_t nBegin) const;
+    std::optional<JsonSymbolItem> buildSymbolItem(std::size_t nBegin, std::size_t& nEnd) const;
+    Ptr<JsonNode> ReadScalar(std::size_t nBegin, std::size_t& nEnd) const;
+
+    void Shift(JsonSymbolItem rSymbol);
+    std::vector<Ptr<JsonNode>> PopElements(JsonSymbolType nOpening);
+    void Generate_ElementSymbol(Ptr<JsonNode> rValue);
+    JsonSymbolItem Pop();
+
+    std::string mOriginData;
+    bool mIsValid = true;
+    std::vector<JsonSymbolItem> mStack;
+    /// The brackets still open in the text. A grammar error can drop one from the stack, so they are counted apart.
+    std::vector<JsonSymbolType> mOpenings;
+};
+
+} // namespace Orvane::Core

@@ -1,0 +1,58 @@
+#include "core/util/BytesExpand.h"
+#include "core/util/NumberText.h"
+#include "core/util/StringBuilderExpand.h"
+#include "engine/base/Errors.h"
+#include "engine/platform/Bytes.h"
+
+#include <gmock/gmock.h>
+
+namespace Orvane::Core {
+namespace {
+
+TEST(BytesExpand, FormatsAndWritesBytesWithinTheirArray) {
+    Bytes bytes{0x00, 0xAB, 0x41, 0x42, 0x07};
+    EXPECT_EQ(BytesExpand::ToHex(bytes), "00AB414207");
+    EXPECT_EQ(BytesExpand::ToHex(bytes, "x"), "0ab41427");
+    EXPECT_EQ(BytesExpand::ToHex(bytes, "D3"), "000171065066007");
+    EXPECT_EQ(BytesExpand::ToHex(bytes, 1, 2), "AB41");
+    EXPECT_EQ(BytesExpand::ToHex(bytes, 9, -1), "");
+    EXPECT_EQ(BytesExpand::Utf8ToStr(bytes, 2, 2), "AB");
+    EXPECT_THROW(BytesExpand::ToHex(bytes, 4, 2), ArgumentError);
+    EXPECT_THROW(BytesExpand::WriteTo(bytes, 2, 1), ArgumentError);
+    BytesExpand::WriteTo(bytes, 0, 258);
+    EXPECT_EQ(bytes, (Bytes{2, 1, 0, 0, 7}));
+}
+
+TEST(StringBuilderExpand, ChainsAppends) {
+    std::string text = ">";
+    StringBuilderExpand(text).T(1).F("{1} {0}", "cats", 3).S(2).A("x").S(-1).L(2).N();
+    EXPECT_EQ(text, ">\t3 cats  x\n\n\n");
+}
+
+TEST(NumberText, WritesRealsInTheGeneralFormat) {
+    const std::pair<double, const char*> cases[] = {
+        {100000000, "100000000"}, {1234.5, "1234.5"},   {1e15, "1E+15"},    {999999999999999, "999999999999999"},
+        {0.0001, "0.0001"},       {0.00001, "1E-05"},   {0.1 + 0.2, "0.3"}, {-1.5e300, "-1.5E+300"},
+        {HUGE_VAL, "Infinity"},   {std::nan(""), "NaN"}};
+    for (const auto& [number, text] : cases)
+        EXPECT_EQ(NumberText::Format(number), text);
+    EXPECT_EQ(NumberText::Format(0.1f), "0.1");
+    EXPECT_EQ(NumberText::Format(12345678.0f), "1.234568E+07");
+}
+
+TEST(NumberText, ReadsOnlyWholeNumbersInRange) {
+    EXPECT_EQ(NumberText::Parse<int>(" +007 "), 7);
+    EXPECT_EQ(NumberText::Parse<int>("-2147483648"), INT_MIN);
+    for (const char* text : {"", "-", "+-1", "1.5", "1 2", "0x10", "2147483648"})
+        EXPECT_FALSE(NumberText::Parse<int>(text)) << text;
+    EXPECT_FALSE(NumberText::Parse<std::uint8_t>("-1"));
+
+    EXPECT_EQ(NumberText::Parse<double>("-1,234.5"), -1234.5);
+    EXPECT_EQ(NumberText::Parse<double>(".5E+1"), 5);
+    EXPECT_EQ(NumberText::Parse<double>("-Infinity"), -HUGE_VAL);
+    for (const char* text : {".", "1e", "--1", "inf", "1e999", "1.5x"})
+        EXPECT_FALSE(NumberText::Parse<double>(text)) << text;
+}
+
+} // namespace
+} // namespace Orvane::Core
