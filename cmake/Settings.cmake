@@ -8,6 +8,7 @@ function(mossgrove_setting constant variable default meaning)
 endfunction()
 
 mossgrove_setting(LeaderboardHost MOSSGROVE_LEADERBOARD_HOST 127.0.0.1 "The host of the leaderboard service")
+mossgrove_setting(SessionSecrect MOSSGROVE_SESSION_SECRET "" "The session secret; a distribution that needs one sets it")
 
 set(GENERATED_FOLDER ${PROJECT_BINARY_DIR}/generated)
 configure_file(engine/platform/BuildSettings.h.in ${GENERATED_FOLDER}/engine/platform/BuildSettings.h @ONLY)

@@ -1,5 +1,6 @@
 #include "core/json/JsonEscape.h"
 
+#include "core/util/Utf16.h"
 #include "engine/base/Utf8.h"
 
 #include <charconv>
@@ -18,12 +19,6 @@ constexpr std::string_view UnitPrefix = "\\u";
 constexpr std::size_t UnitEscapeLength = 6;
 constexpr int HexBase = 16;
 
-constexpr char32_t FirstHighSurrogate = 0xD800;
-constexpr char32_t FirstLowSurrogate = 0xDC00;
-constexpr char32_t LastLowSurrogate = 0xDFFF;
-constexpr char32_t FirstSupplementary = 0x10000;
-constexpr int SurrogateBits = 10;
-
 /// The UTF-16 unit of the "\uXXXX" that starts the text.
 std::optional<char32_t> ReadUnit(std::string_view rText) {
     if (rText.size() < UnitEscapeLength || !rText.starts_with(UnitPrefix))
@@ -40,15 +35,14 @@ std::size_t AppendUnicodeEscape(std::string& rOutput, std::string_view rText) {
     const std::optional<char32_t> first = ReadUnit(rText);
     if (!first)
         return 0;
-    if (*first < FirstHighSurrogate || *first > LastLowSurrogate) {
+    if (!Utf16::IsHigh(*first) && !Utf16::IsLow(*first)) {
         Utf8::Append(rOutput, *first);
         return UnitEscapeLength;
     }
     const std::optional<char32_t> second = ReadUnit(rText.substr(UnitEscapeLength));
-    if (*first >= FirstLowSurrogate || !second || *second < FirstLowSurrogate || *second > LastLowSurrogate)
+    if (!Utf16::IsHigh(*first) || !second || !Utf16::IsLow(*second))
         return 0;
-    Utf8::Append(rOutput,
-                 FirstSupplementary + ((*first - FirstHighSurrogate) << SurrogateBits) + (*second - FirstLowSurrogate));
+    Utf8::Append(rOutput, Utf16::Join(*first, *second));
     return 2 * UnitEscapeLength;
 }
 

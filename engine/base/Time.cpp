@@ -71,6 +71,12 @@ LocalTime LocalNow() {
     return origin ? *origin + Uptime() : SystemLocalNow();
 }
 
+std::chrono::sys_time<std::chrono::milliseconds> UtcNow() {
+    if (TheClock().ManualOrigin)
+        return std::chrono::sys_time(LocalNow().time_since_epoch());
+    return std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
+}
+
 void SetLocalNow(LocalTime rNow) {
     TheClock().ManualOrigin = rNow - Uptime();
 }

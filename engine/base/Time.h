@@ -26,6 +26,8 @@ double RealSinceStartup();
 std::int64_t FrameCount();
 
 LocalTime LocalNow();
+/// The manual clock has no time zone: there, this reads the same as LocalNow.
+std::chrono::sys_time<std::chrono::milliseconds> UtcNow();
 /// Leaves the system's clock for a manual one, which starts at that reading and moves with the frames.
 void SetLocalNow(LocalTime rNow);
 

@@ -18,4 +18,13 @@ std::string Md5Text(ByteView rBytes) {
     return fmt::format("{0:02x}", fmt::join(Md5(rBytes), ""));
 }
 
+Bytes DigestByName(const std::string& rName, ByteView rBytes) {
+    Bytes digest(EVP_MAX_MD_SIZE);
+    std::size_t length = 0;
+    if (EVP_Q_digest(nullptr, rName.c_str(), nullptr, rBytes.data(), rBytes.size(), digest.data(), &length) != 1)
+        throw ArgumentError("There is no digest named {0}", rName);
+    digest.resize(length);
+    return digest;
+}
+
 } // namespace Orvane

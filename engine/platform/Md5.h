@@ -15,4 +15,7 @@ Md5Digest Md5(ByteView rBytes);
 /// The digest as 32 lower-case hexadecimal digits.
 std::string Md5Text(ByteView rBytes);
 
+/// The digest of that name, such as "MD5", "SHA1" or "SHA256"; an unknown name throws ArgumentError.
+Bytes DigestByName(const std::string& rName, ByteView rBytes);
+
 } // namespace Orvane
