@@ -1,3 +1,4 @@
+#include "engine/EngineTypes.h"
 #include "engine/base/Random.h"
 #include "engine/base/Runtime.h"
 #include "engine/platform/Paths.h"
@@ -32,6 +33,7 @@ class FreshRuntime : public testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
+    Orvane::RegisterEngineTypes();
     testing::UnitTest::GetInstance()->listeners().Append(new FreshRuntime);
     return RUN_ALL_TESTS();
 }

@@ -14,14 +14,19 @@ std::string MessageOf(const std::exception_ptr& rFailure) {
     }
 }
 
-void LogUnhandled(const std::exception_ptr& rFailure) {
+bool IsCancellation(const std::exception_ptr& rFailure) {
     try {
         std::rethrow_exception(rFailure);
     } catch (const CancelledError&) {
-        return;
+        return true;
     } catch (...) {
-        Log::Error("Unhandled exception: {0}", MessageOf(rFailure));
+        return false;
     }
+}
+
+void LogUnhandled(const std::exception_ptr& rFailure) {
+    if (!IsCancellation(rFailure))
+        Log::Error("Unhandled exception: {0}", MessageOf(rFailure));
 }
 
 } // namespace Orvane

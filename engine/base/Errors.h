@@ -58,6 +58,7 @@ struct CancelledError : Error {
 };
 
 std::string MessageOf(const std::exception_ptr& rFailure);
+bool IsCancellation(const std::exception_ptr& rFailure);
 
 /// Logs a failure that no caller is left to handle. A cancellation is an ordinary ending and is not logged.
 void LogUnhandled(const std::exception_ptr& rFailure);

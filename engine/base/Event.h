@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Orvane {
@@ -31,14 +32,15 @@ public:
         const auto found = std::ranges::find(mEntries, nId, &Entry::Id);
         if (found == mEntries.end())
             return;
-        (*found)->Id = 0;
+        // Freed only once the list is whole again: what a listener holds may reach back into this event.
+        const std::shared_ptr<Entry> removed = *found;
+        removed->Id = 0;
         mEntries.erase(found);
     }
 
     void RemoveAllListeners() {
-        for (const auto& entry : mEntries)
+        for (const auto& entry : std::exchange(mEntries, {}))
             entry->Id = 0;
-        mEntries.clear();
     }
 
     size_t ListenerCount() const { return mEntries.size(); }
