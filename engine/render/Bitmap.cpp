@@ -1,0 +1,71 @@
+#include "engine/render/Bitmap.h"
+
+#include "engine/base/Errors.h"
+
+#include <png.h>
+
+namespace Orvane {
+namespace {
+
+/// No GPU we draw on takes more, so a larger claim is a damaged header and must not be allocated.
+constexpr png_uint_32 LargestSide = 8192;
+
+/// One reading or writing of a PNG file.
+struct PngImage : png_image {
+    PngImage() : png_image{.version = PNG_IMAGE_VERSION} {}
+    ~PngImage() { png_image_free(this); }
+    PngImage(const PngImage&) = delete;
+    PngImage& operator=(const PngImage&) = delete;
+
+    void Check(int nSucceeded) const {
+        if (!nSucceeded)
+            throw FormatError("Bad PNG picture: {0}", static_cast<const char*>(message));
+    }
+
+    glm::ivec2 ReadHeader(std::span<const std::uint8_t> rPng) {
+        Check(png_image_begin_read_from_memory(this, rPng.data(), rPng.size()));
+        if (std::max(width, height) > LargestSide)
+            throw FormatError("Bad PNG picture: {0} x {1} pixels is too large", width, height);
+        return {width, height};
+    }
+};
+
+} // namespace
+
+Bitmap::Bitmap(int nWidth, int nHeight, Color32 rFill)
+    : mWidth(nWidth), mHeight(nHeight), mPixels(static_cast<size_t>(nWidth) * nHeight, rFill) {}
+
+Bitmap Bitmap::FromPng(std::span<const std::uint8_t> rPng) {
+    PngImage image;
+    const glm::ivec2 size = image.ReadHeader(rPng);
+    Bitmap bitmap(size.x, size.y);
+    image.format = PNG_FORMAT_RGBA;
+    image.Check(png_image_finish_read(&image, nullptr, bitmap.mPixels.data(), 0, nullptr));
+    return bitmap;
+}
+
+glm::ivec2 Bitmap::PngSize(std::span<const std::uint8_t> rPng) {
+    return PngImage().ReadHeader(rPng);
+}
+
+std::vector<std::uint8_t> Bitmap::ToPng() const {
+    PngImage image;
+    image.width = mWidth;
+    image.height = mHeight;
+    image.format = PNG_FORMAT_RGBA;
+    image.flags = PNG_IMAGE_FLAG_FAST;
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+    std::vector<std::uint8_t> png(size);
+    image.Check(png_image_write_to_memory(&image, png.data(), &size, 0, mPixels.data(), 0, nullptr));
+    png.resize(size);
+    return png;
+}
+
+void Bitmap::FlipRows() {
+    for (int top = 0, bottom = mHeight - 1; top < bottom; ++top, --bottom) {
+        const auto row = Pixels().subspan(IndexOf(0, top), mWidth);
+        std::ranges::swap_ranges(row, Pixels().subspan(IndexOf(0, bottom), mWidth));
+    }
+}
+
+} // namespace Orvane

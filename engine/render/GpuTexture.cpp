@@ -1,0 +1,96 @@
+#include "engine/render/GpuTexture.h"
+
+#include "engine/render/Gpu.h"
+
+#include <GLES2/gl2.h>
+
+namespace Orvane {
+namespace {
+
+void SetBoundFilter(GLint nFilter) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, nFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, nFilter);
+}
+
+/// Returns whether every pixel was opaque.
+bool Premultiply(Bitmap& rPixels) {
+    bool isOpaque = true;
+    for (Color32& pixel : rPixels.Pixels()) {
+        if (pixel.A != Color32::Full) {
+            pixel = pixel.Premultiplied();
+            isOpaque = false;
+        }
+    }
+    return isOpaque;
+}
+
+} // namespace
+
+GpuTexture::GpuTexture(glm::ivec2 rSize) : mGpu(Gpu::Current().weak_from_this()), mSize(rSize) {
+    glGenTextures(1, &mId);
+    glBindTexture(GL_TEXTURE_2D, mId);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    SetBoundFilter(GL_NEAREST);
+}
+
+GpuTexture::~GpuTexture() {
+    if (mGpu.expired())
+        return;
+    glDeleteFramebuffers(1, &mFramebuffer);
+    glDeleteTextures(1, &mId);
+}
+
+void GpuTexture::Write(glm::ivec2 rCorner, Bitmap rPixels) {
+    const bool isWhole = glm::ivec2(rPixels.Width(), rPixels.Height()) == mSize;
+    mIsOpaque = Premultiply(rPixels) && isWhole;
+    rPixels.FlipRows();
+    glBindTexture(GL_TEXTURE_2D, mId);
+    if (isWhole) {
+        Allocate(rPixels);
+        return;
+    }
+    AllocateIfNeeded();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, rCorner.x, rCorner.y, rPixels.Width(), rPixels.Height(), GL_RGBA,
+                    GL_UNSIGNED_BYTE, rPixels.Pixels().data());
+}
+
+void GpuTexture::SetSmooth(bool bSmooth) {
+    if (std::exchange(mIsSmooth, bSmooth) == bSmooth)
+        return;
+    glBindTexture(GL_TEXTURE_2D, mId);
+    SetBoundFilter(bSmooth ? GL_LINEAR : GL_NEAREST);
+}
+
+void GpuTexture::Bind(int nUnit) {
+    glActiveTexture(GL_TEXTURE0 + nUnit);
+    glBindTexture(GL_TEXTURE_2D, mId);
+    AllocateIfNeeded();
+    // Uploads bind to whichever unit is active, so that must be one that no shader reads.
+    glActiveTexture(GL_TEXTURE0 + Gpu::UploadUnit);
+}
+
+void GpuTexture::BindAsTarget() {
+    mIsOpaque = false;
+    if (mFramebuffer != 0) {
+        glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
+        return;
+    }
+    glBindTexture(GL_TEXTURE_2D, mId);
+    AllocateIfNeeded();
+    glGenFramebuffers(1, &mFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, mId, 0);
+}
+
+void GpuTexture::Allocate(const Bitmap& rPixels) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, mSize.x, mSize.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, rPixels.Pixels().data());
+    mIsAllocated = true;
+}
+
+void GpuTexture::AllocateIfNeeded() {
+    if (!mIsAllocated)
+        Allocate(Bitmap(mSize.x, mSize.y));
+}
+
+} // namespace Orvane

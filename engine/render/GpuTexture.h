@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+
+#include <memory>
+
+namespace Orvane {
+
+class Gpu;
+
+/// A texture's storage on the GPU: premultiplied, so that filtering leaves no dark fringes, and bottom row first.
+class GpuTexture {
+public:
+    explicit GpuTexture(glm::ivec2 rSize);
+    ~GpuTexture();
+    GpuTexture(const GpuTexture&) = delete;
+    GpuTexture& operator=(const GpuTexture&) = delete;
+
+    void Write(glm::ivec2 rCorner, Bitmap rPixels);
+    void SetSmooth(bool bSmooth);
+    /// Known to have no see-through pixel.
+    bool IsOpaque() const { return mIsOpaque; }
+
+    void Bind(int nUnit);
+    void BindAsTarget();
+
+private:
+    void Allocate(const Bitmap& rPixels);
+    void AllocateIfNeeded();
+
+    /// The storage goes with its GPU, which may be first.
+    std::weak_ptr<Gpu> mGpu;
+    glm::ivec2 mSize;
+    unsigned mId = 0;
+    unsigned mFramebuffer = 0;
+    bool mIsAllocated = false;
+    bool mIsSmooth = false;
+    bool mIsOpaque = false;
+};
+
+} // namespace Orvane

@@ -1,0 +1,47 @@
+#include "engine/render/Texture.h"
+
+#include "engine/base/Errors.h"
+#include "engine/base/Log.h"
+#include "engine/render/GpuTexture.h"
+
+namespace Orvane {
+
+Texture::Texture(int nWidth, int nHeight) : mSize(std::max(nWidth, 1), std::max(nHeight, 1)) {}
+
+Texture::Texture(Bitmap rPixels, float fDensity) : Texture(rPixels.Width(), rPixels.Height()) {
+    mDensity = fDensity;
+    Write({0, 0}, std::move(rPixels));
+}
+
+Texture::Texture(std::vector<std::uint8_t> rPng, float fDensity)
+    : mSize(Bitmap::PngSize(rPng)), mDensity(fDensity), mPng(std::move(rPng)) {}
+
+Texture::~Texture() = default;
+
+void Texture::Write(glm::ivec2 rCorner, Bitmap rPixels) {
+    const glm::ivec2 end = rCorner + glm::ivec2(rPixels.Width(), rPixels.Height());
+    if (rCorner.x < 0 || rCorner.y < 0 || end.x > mSize.x || end.y > mSize.y)
+        throw ArgumentError("The pixels do not fit into the texture \"{0}\".", Name());
+    mPatches.push_back({rCorner, std::move(rPixels)});
+}
+
+GpuTexture& Texture::Upload() {
+    if (!mOnGpu)
+        mOnGpu = std::make_unique<GpuTexture>(mSize);
+    if (!mPng.empty())
+        DecodePng();
+    for (Patch& patch : std::exchange(mPatches, {}))
+        mOnGpu->Write(patch.Corner, std::move(patch.Pixels));
+    mOnGpu->SetSmooth(mFilter == FilterMode::Bilinear);
+    return *mOnGpu;
+}
+
+void Texture::DecodePng() {
+    try {
+        mOnGpu->Write({0, 0}, Bitmap::FromPng(std::exchange(mPng, {})));
+    } catch (const FormatError& rError) {
+        Log::Error("Texture \"{0}\": {1}", Name(), rError.what());
+    }
+}
+
+} // namespace Orvane

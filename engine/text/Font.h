@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/assets/Asset.h"
+#include "engine/base/Event.h"
+#include "engine/text/FontFace.h"
+#include "engine/text/GlyphAtlas.h"
+
+#include <optional>
+#include <unordered_map>
+
+namespace Orvane {
+
+/// Font files in order of preference, each opened when a character first needs it, and the texture of their glyphs.
+class Font : public Asset {
+public:
+    explicit Font(std::vector<std::filesystem::path> rFiles);
+
+    /// The game's typeface, with a fallback for other scripts.
+    static const Ptr<Font>& Default();
+    /// Raised when a font has started a new texture. Meshes made before stay right with the texture they hold.
+    static Event<Font>& TextureRebuilt();
+
+    /// In ems.
+    float Advance(char32_t nCode);
+    float Ascent() { return Face(0).Ascent(); }
+    float LineHeight() { return Face(0).LineHeight(); }
+
+    const Ptr<Texture>& GetTexture() const { return mAtlas.GetTexture(); }
+    /// The glyph in the present texture; none when that has no room for it.
+    const Glyph* GlyphFor(const GlyphKey& rKey);
+    /// Starts an empty texture, larger while that is allowed. The caller raises TextureRebuilt once it has its glyphs.
+    void RebuildTexture();
+
+private:
+    FontFace& Face(size_t nIndex);
+    FontFace& FaceWith(char32_t nCode);
+
+    std::vector<std::filesystem::path> mFiles;
+    std::vector<std::optional<FontFace>> mFaces;
+    std::unordered_map<char32_t, float> mAdvances;
+    GlyphAtlas mAtlas;
+};
+
+} // namespace Orvane

@@ -1,0 +1,116 @@
+#include "engine/text/FontFace.h"
+
+#include "engine/base/Errors.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_GLYPH_H
+#include FT_OUTLINE_H
+#include FT_STROKER_H
+
+namespace Orvane {
+namespace {
+
+/// FreeType counts in sixty-fourths of a pixel.
+constexpr FT_Pos UnitsPerPixel = 64;
+constexpr FT_Pos UnitsPerStep = UnitsPerPixel / GlyphKey::StepsPerPixel;
+constexpr FT_Pos BoldStrokesPerEm = 32;
+constexpr FT_Matrix ItalicSlant{.xx = 0x10000, .xy = 0x3600, .yx = 0, .yy = 0x10000};
+
+void AddCoverage(int nY, int nCount, const FT_Span* rSpans, void* rPicture) {
+    auto& [pixels, corner] = *static_cast<GlyphPicture*>(rPicture);
+    const int row = pixels.Height() - 1 - (nY - corner.y);
+    for (const FT_Span& span : std::span(rSpans, nCount)) {
+        for (int x = span.x; x < span.x + span.len; ++x) {
+            std::uint8_t& alpha = pixels.At(x - corner.x, row).A;
+            alpha = std::min<int>(alpha + span.coverage, Color32::Full);
+        }
+    }
+}
+
+void Fill(FT_Library rLibrary, FT_Outline& rShape, GlyphPicture& rPicture) {
+    const glm::ivec2 low = rPicture.Corner;
+    FT_Raster_Params raster{
+        .flags = FT_RASTER_FLAG_AA | FT_RASTER_FLAG_DIRECT | FT_RASTER_FLAG_CLIP,
+        .gray_spans = AddCoverage,
+        .user = &rPicture,
+        .clip_box = {low.x, low.y, low.x + rPicture.Pixels.Width(), low.y + rPicture.Pixels.Height()}};
+    FT_Outline_Render(rLibrary, &rShape, &raster);
+}
+
+/// Runs a round pen along the shape's edges.
+void Stroke(FT_GlyphSlot rSlot, FT_Pos nRadius, GlyphPicture& rPicture) {
+    FT_Stroker stroker = nullptr;
+    FT_Glyph glyph = nullptr;
+    if (FT_Stroker_New(rSlot->library, &stroker) == 0 && FT_Get_Glyph(rSlot, &glyph) == 0) {
+        FT_Stroker_Set(stroker, nRadius, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+        if (FT_Glyph_Stroke(&glyph, stroker, true) == 0)
+            Fill(rSlot->library, reinterpret_cast<FT_OutlineGlyph>(glyph)->outline, rPicture);
+    }
+    FT_Done_Glyph(glyph);
+    FT_Stroker_Done(stroker);
+}
+
+/// Room for the shape grown by nMargin, and a clear pixel all round for the texture filter to fade into.
+GlyphPicture BlankPictureFor(const FT_Outline& rShape, FT_Pos nMargin) {
+    FT_BBox box;
+    FT_Outline_Get_CBox(&rShape, &box);
+    const auto toPixels = [](FT_Pos nX, FT_Pos nY) { return Vec2(nX, nY) / Vec2(UnitsPerPixel); };
+    const glm::ivec2 low = glm::floor(toPixels(box.xMin - nMargin, box.yMin - nMargin)) - 1.0f;
+    const glm::ivec2 high = glm::ceil(toPixels(box.xMax + nMargin, box.yMax + nMargin)) + 1.0f;
+    return {Bitmap(high.x - low.x, high.y - low.y, Color32::From(Color::White.WithAlpha(0))), low};
+}
+
+float InEms(FT_Face rFace, FT_Pos nFontUnits) {
+    return static_cast<float>(nFontUnits) / static_cast<float>(rFace->units_per_EM);
+}
+
+} // namespace
+
+FontFace::FontFace(const std::filesystem::path& rFile) : mLibrary(nullptr, FT_Done_FreeType) {
+    FT_Library library = nullptr;
+    FT_Init_FreeType(&library);
+    mLibrary.reset(library);
+    if (!library || FT_New_Face(library, rFile.c_str(), 0, &mFace) != 0 || !FT_IS_SCALABLE(mFace))
+        throw IoError("Cannot read the font {0}", rFile.string());
+}
+
+bool FontFace::Has(char32_t nCode) const {
+    return FT_Get_Char_Index(mFace, nCode) != 0;
+}
+
+float FontFace::Advance(char32_t nCode) const {
+    return FT_Load_Char(mFace, nCode, FT_LOAD_NO_SCALE) == 0 ? InEms(mFace, mFace->glyph->advance.x) : 0;
+}
+
+float FontFace::Ascent() const {
+    return InEms(mFace, mFace->ascender);
+}
+
+float FontFace::LineHeight() const {
+    return InEms(mFace, mFace->ascender - mFace->descender);
+}
+
+GlyphPicture FontFace::Draw(const GlyphKey& rKey) const {
+    const FT_Pos size = rKey.Size * UnitsPerStep;
+    if (FT_Set_Char_Size(mFace, 0, size, 0, 0) != 0 ||
+        FT_Load_Char(mFace, rKey.Code, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
+        return {};
+    FT_Outline& shape = mFace->glyph->outline;
+    if (shape.n_points == 0)
+        return {};
+
+    if (rKey.IsBold)
+        FT_Outline_Embolden(&shape, size / BoldStrokesPerEm);
+    if (rKey.IsItalic)
+        FT_Outline_Transform(&shape, &ItalicSlant);
+    FT_Outline_Translate(&shape, rKey.Shift * UnitsPerStep, 0);
+
+    GlyphPicture picture = BlankPictureFor(shape, rKey.Outline * UnitsPerStep);
+    Fill(mLibrary.get(), shape, picture);
+    if (rKey.Outline > 0)
+        Stroke(mFace->glyph, rKey.Outline * UnitsPerStep, picture);
+    return picture;
+}
+
+} // namespace Orvane

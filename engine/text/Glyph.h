@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+
+#include <compare>
+
+namespace Orvane {
+
+/// Which picture of a character is wanted. Lengths are in quarter pixels, so that near sizes share their pictures.
+struct GlyphKey {
+    static constexpr int StepsPerPixel = 4;
+
+    char32_t Code = 0;
+    int Size = 0;
+    int Outline = 0; ///< how far the shape is grown on every side
+    int Shift = 0;   ///< how far right of a pixel's edge the pen stands
+    bool IsBold = false;
+    bool IsItalic = false;
+
+    auto operator<=>(const GlyphKey&) const = default;
+};
+
+/// A character drawn in white.
+struct GlyphPicture {
+    Bitmap Pixels;
+    glm::ivec2 Corner{0}; ///< its bottom left, in pixels from the pen
+};
+
+/// A character in the font's texture.
+struct Glyph {
+    Rect Area; ///< in pixels from the pen; empty for a blank
+    Rect Uv;
+};
+
+} // namespace Orvane

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/text/TextSettings.h"
+
+#include <string_view>
+#include <vector>
+
+namespace Orvane {
+
+struct Letter {
+    char32_t Code;
+    Color Tint;
+    float Advance; ///< in ems
+};
+
+/// Decodes a text and obeys its mark-up. Of the control characters only the line feed stays; a tab becomes a space.
+std::vector<Letter> ReadLetters(std::string_view rText, const TextSettings& rSettings, Font& rFont);
+
+} // namespace Orvane
