@@ -5,7 +5,8 @@ find_package(fmt REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(CLI11 REQUIRED)
 
-pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
+pkg_check_modules(Png REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(FreeType REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
@@ -20,4 +21,4 @@ pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
 set_target_properties(PkgConfig::Sdl PkgConfig::Rsvg PROPERTIES INTERFACE_COMPILE_OPTIONS "")
 
 set(ENGINE_LIBRARIES PkgConfig::Sdl PkgConfig::Gles PkgConfig::FreeType PkgConfig::Sqlite PkgConfig::Curl
-    PkgConfig::Crypto PkgConfig::Zip spdlog::spdlog Threads::Threads)
+    PkgConfig::Crypto PkgConfig::Png PkgConfig::Zip spdlog::spdlog Threads::Threads)

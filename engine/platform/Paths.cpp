@@ -54,6 +54,10 @@ void SetContentFolder(const fs::path& rFolder) {
     Runtime::Local<ChosenFolders>().Content = fs::absolute(rFolder);
 }
 
+fs::path FontFolder() {
+    return ProgramFolder().parent_path() / "fonts";
+}
+
 fs::path BundleFolder(const fs::path& rContentFolder) {
     return rContentFolder / "Assetbundles" / fmt::format("{0}_Assetbundles", PlatformName);
 }

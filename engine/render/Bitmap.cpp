@@ -22,7 +22,7 @@ struct PngImage : png_image {
             throw FormatError("Bad PNG picture: {0}", static_cast<const char*>(message));
     }
 
-    glm::ivec2 ReadHeader(std::span<const std::uint8_t> rPng) {
+    glm::ivec2 ReadHeader(ByteView rPng) {
         Check(png_image_begin_read_from_memory(this, rPng.data(), rPng.size()));
         if (std::max(width, height) > LargestSide)
             throw FormatError("Bad PNG picture: {0} x {1} pixels is too large", width, height);
@@ -35,7 +35,7 @@ struct PngImage : png_image {
 Bitmap::Bitmap(int nWidth, int nHeight, Color32 rFill)
     : mWidth(nWidth), mHeight(nHeight), mPixels(static_cast<size_t>(nWidth) * nHeight, rFill) {}
 
-Bitmap Bitmap::FromPng(std::span<const std::uint8_t> rPng) {
+Bitmap Bitmap::FromPng(ByteView rPng) {
     PngImage image;
     const glm::ivec2 size = image.ReadHeader(rPng);
     Bitmap bitmap(size.x, size.y);
@@ -44,18 +44,18 @@ Bitmap Bitmap::FromPng(std::span<const std::uint8_t> rPng) {
     return bitmap;
 }
 
-glm::ivec2 Bitmap::PngSize(std::span<const std::uint8_t> rPng) {
+glm::ivec2 Bitmap::PngSize(ByteView rPng) {
     return PngImage().ReadHeader(rPng);
 }
 
-std::vector<std::uint8_t> Bitmap::ToPng() const {
+Bytes Bitmap::ToPng() const {
     PngImage image;
     image.width = mWidth;
     image.height = mHeight;
     image.format = PNG_FORMAT_RGBA;
     image.flags = PNG_IMAGE_FLAG_FAST;
     png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
-    std::vector<std::uint8_t> png(size);
+    Bytes png(size);
     image.Check(png_image_write_to_memory(&image, png.data(), &size, 0, mPixels.data(), 0, nullptr));
     png.resize(size);
     return png;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/platform/Bytes.h"
 #include "engine/render/Color32.h"
 
-#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -15,9 +15,9 @@ public:
     Bitmap(int nWidth, int nHeight, Color32 rFill = {});
 
     /// Both throw FormatError for anything but a sound PNG file; PngSize reads only its header.
-    static Bitmap FromPng(std::span<const std::uint8_t> rPng);
-    static glm::ivec2 PngSize(std::span<const std::uint8_t> rPng);
-    std::vector<std::uint8_t> ToPng() const;
+    static Bitmap FromPng(ByteView rPng);
+    static glm::ivec2 PngSize(ByteView rPng);
+    Bytes ToPng() const;
 
     int Width() const { return mWidth; }
     int Height() const { return mHeight; }

@@ -13,7 +13,7 @@ Texture::Texture(Bitmap rPixels, float fDensity) : Texture(rPixels.Width(), rPix
     Write({0, 0}, std::move(rPixels));
 }
 
-Texture::Texture(std::vector<std::uint8_t> rPng, float fDensity)
+Texture::Texture(Bytes rPng, float fDensity)
     : mSize(Bitmap::PngSize(rPng)), mDensity(fDensity), mPng(std::move(rPng)) {}
 
 Texture::~Texture() = default;

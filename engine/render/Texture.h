@@ -19,7 +19,7 @@ public:
     Texture(int nWidth, int nHeight);
     explicit Texture(Bitmap rPixels, float fDensity = 1);
     /// From a PNG file, which stays encoded until it is drawn. A bad header throws FormatError.
-    explicit Texture(std::vector<std::uint8_t> rPng, float fDensity = 1);
+    explicit Texture(Bytes rPng, float fDensity = 1);
     ~Texture() override;
 
     int Width() const { return mSize.x; }
@@ -50,7 +50,7 @@ private:
     glm::ivec2 mSize;
     float mDensity = 1;
     FilterMode mFilter = FilterMode::Bilinear;
-    std::vector<std::uint8_t> mPng;
+    Bytes mPng;
     std::vector<Patch> mPatches;
     std::unique_ptr<GpuTexture> mOnGpu;
 };

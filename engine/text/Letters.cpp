@@ -1,8 +1,8 @@
 #include "engine/text/Letters.h"
 
+#include "engine/base/Utf8.h"
 #include "engine/render/Color32.h"
 #include "engine/text/Font.h"
-#include "engine/text/Utf8.h"
 
 #include <charconv>
 

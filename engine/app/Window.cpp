@@ -1,0 +1,120 @@
+#include "engine/app/Window.h"
+
+#include "engine/app/WindowEvents.h"
+#include "engine/base/Errors.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Gpu.h"
+#include "engine/render/Graphics.h"
+
+#include <SDL.h>
+
+#include <charconv>
+
+namespace Orvane {
+namespace {
+
+constexpr int SmallestSide = 16;
+constexpr int LargestSide = 8192;
+/// Leaves room for the title bar.
+constexpr float ShareOfDesktop = 0.9f;
+constexpr int BitsPerChannel = 8;
+
+glm::ivec2 SizeThatFitsDesktop() {
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0)
+        return Screen::ReferenceSize;
+    const Vec2 room = Vec2(desktop.w, desktop.h) * ShareOfDesktop / Vec2(Screen::ReferenceSize);
+    return glm::round(Vec2(Screen::ReferenceSize) * std::min({room.x, room.y, 1.0f}));
+}
+
+SDL_Window* OpenWindow(const WindowOptions& rOptions) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, BitsPerChannel);
+
+    const glm::ivec2 size = rOptions.Size ? *rOptions.Size : SizeThatFitsDesktop();
+    SDL_Window* window = SDL_CreateWindow(rOptions.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          size.x, size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    if (!window)
+        throw IoError("Cannot open a window: {0}", SDL_GetError());
+    return window;
+}
+
+/// 0 for anything but a whole number.
+int ParseSide(std::string_view rText) {
+    int side = 0;
+    return std::from_chars(rText.begin(), rText.end(), side).ptr == rText.end() ? side : 0;
+}
+
+} // namespace
+
+Window::Video::Video(bool bOffscreen) {
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (bOffscreen)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Left to itself the library falls back to drawing offscreen, where the game would run unseen.
+    else if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER"))
+        throw IoError("Cannot open a window: there is no display (DISPLAY is not set)");
+    else
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("DISPLAY") ? "x11" : "wayland");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw IoError("Cannot open a window on this display: {0}", SDL_GetError());
+}
+
+Window::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(const WindowOptions& rOptions)
+    : mVideo(rOptions.IsOffscreen), mWindow(OpenWindow(rOptions), SDL_DestroyWindow),
+      mContext(SDL_GL_CreateContext(mWindow.get()), SDL_GL_DeleteContext) {
+    if (!mContext)
+        throw IoError("Cannot draw with OpenGL ES 2: {0}", SDL_GetError());
+    SDL_GL_SetSwapInterval(1);
+    mGpu = std::make_shared<Gpu>();
+    ReadSize();
+}
+
+Window::~Window() = default;
+
+glm::ivec2 Window::ParseSize(std::string_view rText) {
+    const size_t cross = rText.find('x');
+    const glm::ivec2 size(ParseSide(rText.substr(0, cross)), ParseSide(rText.substr(cross + 1)));
+    if (cross == std::string_view::npos || size != glm::clamp(size, SmallestSide, LargestSide))
+        throw FormatError("\"{0}\" is no window size: give WIDTHxHEIGHT, each from {1} to {2}", rText, SmallestSide,
+                          LargestSide);
+    return size;
+}
+
+void Window::PumpEvents() {
+    SDL_PumpEvents();
+    ReadSize();
+    for (SDL_Event event; SDL_PollEvent(&event);)
+        DeliverWindowEvent(event);
+}
+
+void Window::Present() {
+    Graphics::DrawScene();
+    SDL_GL_SwapWindow(mWindow.get());
+}
+
+Bitmap Window::Screenshot() {
+    Graphics::DrawScene();
+    mGpu->SetTarget(nullptr, {Vec2(0), Screen::Size()});
+    return mGpu->ReadPixels();
+}
+
+void Window::ReadSize() {
+    glm::ivec2 size(0);
+    SDL_GL_GetDrawableSize(mWindow.get(), &size.x, &size.y);
+    Screen::SetSize(size);
+}
+
+} // namespace Orvane
