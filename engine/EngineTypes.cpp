@@ -1,6 +1,8 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/anim/MotionTypes.h"
 #include "engine/reflect/TypeModule.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/scene/Template.h"
 
 namespace Orvane {
@@ -35,6 +37,8 @@ void RegisterEngineTypes() {
     TypeModule module(ModuleName, "Orvane");
     RegisterValues();
     RegisterScene(module);
+    RegisterRenderTypes(module);
+    RegisterMotionTypes(module);
 }
 
 } // namespace Orvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reflect/Object.h"
 #include "engine/render/Color32.h"
 
 #include <vector>
@@ -13,7 +14,7 @@ struct Vertex {
 };
 
 /// Triangles; both of their sides are drawn.
-struct Mesh {
+struct Mesh : Object {
     std::vector<Vertex> Vertices;
     std::vector<int> Indices; ///< three a triangle
 

@@ -129,9 +129,11 @@ void Scene::RunPass(THook rHook) {
     --mPassDepth;
 }
 
-void Scene::RunFixedSteps() {
-    for (mUnsteppedTime += Time::Delta(); mUnsteppedTime >= Time::FixedDelta; mUnsteppedTime -= Time::FixedDelta)
+void Scene::RunFixedSteps(const std::function<void()>& rAfterStep) {
+    for (mUnsteppedTime += Time::Delta(); mUnsteppedTime >= Time::FixedDelta; mUnsteppedTime -= Time::FixedDelta) {
         RunPass([](Component& rComponent) { rComponent.OnFixedStep(); });
+        rAfterStep();
+    }
 }
 
 void Scene::RunFrame() {

@@ -35,8 +35,8 @@ public:
 
     /// Starts the components that have not started yet.
     void StartPending();
-    /// As many fixed steps as game time has gone on by.
-    void RunFixedSteps();
+    /// As many fixed steps as game time has gone on by, each followed by rAfterStep.
+    void RunFixedSteps(const std::function<void()>& rAfterStep);
     void RunFrame();
     void RunLateFrame();
     void FreeDestroyed();

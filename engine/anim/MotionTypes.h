@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Orvane {
+
+class TypeModule;
+
+/// Animation, tweens and colliders.
+void RegisterMotionTypes(TypeModule& rModule);
+
+} // namespace Orvane

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+/// The running program, as the player's system sees it.
+namespace Orvane::Application {
+
+enum class Platform { Linux, Windows, MacOs, Android, Ios };
+
+Platform RunningPlatform();
+
+/// Frames a second; the loop sleeps for the rest of each frame's time.
+int TargetFrameRate();
+void SetTargetFrameRate(int nRate);
+
+/// Hands an address to the system's browser. A failure is logged as a warning.
+void OpenUrl(const std::string& rUrl);
+std::string Clipboard();
+void SetClipboard(const std::string& rText);
+
+/// Components hear of each change once.
+bool IsFocused();
+void SetFocused(bool bIsFocused);
+bool IsPaused();
+void SetPaused(bool bIsPaused);
+
+/// Ends the program after this frame, as closing the window does.
+void Quit();
+bool IsQuitting();
+
+} // namespace Orvane::Application

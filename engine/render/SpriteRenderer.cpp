@@ -1,0 +1,35 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/SceneObject.h"
+
+#include <glm/ext/matrix_transform.hpp>
+
+namespace Orvane {
+
+void SpriteRenderer::Describe(TypeBuilder<SpriteRenderer>& rType) {
+    rType.Field("Sprite", &SpriteRenderer::mSprite)
+        .Field("Color", &SpriteRenderer::Tint)
+        .Field("FlipX", &SpriteRenderer::FlipX)
+        .Field("FlipY", &SpriteRenderer::FlipY)
+        .Field("Material", &SpriteRenderer::Look);
+}
+
+Rect SpriteRenderer::Bounds() const {
+    return (mSprite ? mSprite->Bounds() : Rect{}).Transformed(SpriteToWorld());
+}
+
+void SpriteRenderer::Draw(DrawList& rList, const Camera&) {
+    if (!mSprite)
+        return;
+    mQuad.Clear();
+    mQuad.AddQuad(mSprite->Bounds(), mSprite->OuterUv());
+    rList.Append(mQuad, SpriteToWorld(), {.Picture = mSprite->GetTexture(), .Look = Look, .Tint = Tint});
+}
+
+Mat4 SpriteRenderer::SpriteToWorld() const {
+    return glm::scale(Owner()->LocalToWorld(), Vec3(FlipX ? -1 : 1, FlipY ? -1 : 1, 1));
+}
+
+} // namespace Orvane
