@@ -5,6 +5,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/task/Wait.h"
 
+#include <utility>
+
 namespace Orvane {
 
 void Animator::Describe(TypeBuilder<Animator>& rType) {

@@ -18,7 +18,8 @@ void RegisterMotionTypes(TypeModule& rModule) {
                                 {"OutBack", Ease::OutBack},
                                 {"OutBounce", Ease::OutBounce}})
         .AddEnum<LoopType>(
-            "LoopType", {{"Restart", LoopType::Restart}, {"Yoyo", LoopType::Yoyo}, {"Incremental", LoopType::Incremental}})
+            "LoopType",
+            {{"Restart", LoopType::Restart}, {"Yoyo", LoopType::Yoyo}, {"Incremental", LoopType::Incremental}})
         .Add<AnimationCurve>("AnimationCurve")
         .Add<AnimationTrack>("AnimationTrack")
         .Add<AnimationClip>("AnimationClip")

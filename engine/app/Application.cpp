@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 namespace Orvane::Application {
 namespace {
 

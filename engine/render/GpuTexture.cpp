@@ -4,6 +4,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <utility>
+
 namespace Orvane {
 namespace {
 

@@ -7,6 +7,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 
+#include <utility>
+
 namespace Orvane::Graphics {
 namespace {
 

@@ -4,6 +4,8 @@
 #include "engine/base/Log.h"
 #include "engine/render/GpuTexture.h"
 
+#include <utility>
+
 namespace Orvane {
 
 Texture::Texture(int nWidth, int nHeight) : mSize(std::max(nWidth, 1), std::max(nHeight, 1)) {}

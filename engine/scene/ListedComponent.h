@@ -10,7 +10,8 @@ namespace Orvane {
 template <class T>
 class ListedComponent : public Component {
 public:
-    /// Those that are active and enabled, in the order they became so. It is a snapshot, safe to walk while they change.
+    /// Those that are active and enabled, in the order they became so. It is a snapshot, safe to walk while they
+    /// change.
     static std::vector<Handle<T>> Running() { return Runtime::Local<List>().Members; }
 
 protected:

@@ -1,5 +1,7 @@
 #include "engine/text/LineBreaking.h"
 
+#include <utility>
+
 namespace Orvane {
 namespace {
 

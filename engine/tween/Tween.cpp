@@ -3,11 +3,13 @@
 #include "engine/base/Runtime.h"
 
 #include <limits>
+#include <utility>
 
 namespace Orvane {
 namespace {
 
-/// Code waits as long as a tween lasts and then takes over its value, so rounding must not leave the tween a frame late.
+/// Code waits as long as a tween lasts and then takes over its value, so rounding must not leave the tween a frame
+/// late.
 constexpr double EndTolerance = 1e-4;
 
 struct PlayingTweens {
@@ -90,7 +92,8 @@ void Tween::Kill() {
     mIsKilled = true;
     mIsPlaying = false;
     // These often hold whoever holds this tween, so they are let go last and all at once.
-    const auto released = std::tuple(std::exchange(mStarter, {}), std::exchange(mMover, {}), std::exchange(mOnComplete, {}));
+    const auto released =
+        std::tuple(std::exchange(mStarter, {}), std::exchange(mMover, {}), std::exchange(mOnComplete, {}));
 }
 
 void Tween::AdvanceAll(TweenClock nClock, float fSeconds) {

@@ -10,7 +10,8 @@ using Setter = std::function<void(SceneObject&, Vec3)>;
 
 Ptr<Tween> Vector(const Handle<SceneObject>& rObject, const Getter& rGet, const Setter& rSet, Vec3 rEnd,
                   float fDuration) {
-    Ptr<Tween> tween = To([=] { return rGet(*rObject); }, [=](Vec3 rValue) { rSet(*rObject, rValue); }, rEnd, fDuration);
+    Ptr<Tween> tween =
+        To([=] { return rGet(*rObject); }, [=](Vec3 rValue) { rSet(*rObject, rValue); }, rEnd, fDuration);
     tween->SetTarget(rObject);
     return tween;
 }
