@@ -3,6 +3,7 @@
 #include "core/collections/CKeyValuePair.h"
 #include "core/collections/DictExpand.h"
 #include "engine/base/Errors.h"
+#include "engine/reflect/Traits.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -149,3 +150,13 @@ private:
 };
 
 } // namespace Orvane::Core
+
+/// The untyped face: through Type::EntriesOf and Type::MakeMap, code that knows neither type reads and fills a Dict.
+template <class TKey, class TValue>
+struct Orvane::MapTraits<Orvane::Core::Dict<TKey, TValue>> {
+    using Key = TKey;
+    using Element = TValue;
+    static void Add(Core::Dict<TKey, TValue>& rDict, TKey rKey, TValue rValue) {
+        rDict.Add(std::move(rKey), std::move(rValue));
+    }
+};

@@ -15,7 +15,11 @@ public:
     using JsonNode::Get;
     using JsonNode::Remove;
     using JsonNode::Set;
+    using JsonNode::ToList;
+    using JsonNode::ToObject;
 
+    Orvane::Value ToObject(const Type& rType) const override;
+    Orvane::Value ToList(const Type& rListType, const Type& rElementType) const override;
     void AppendTo(std::string& rOutput) const override;
     int Count() const override { return static_cast<int>(mList.size()); }
 

@@ -13,7 +13,15 @@ public:
     using JsonNode::Get;
     using JsonNode::Remove;
     using JsonNode::Set;
+    using JsonNode::ToDict;
+    using JsonNode::ToObject;
 
+    /// A member's name as a key of that type: a number (0 when it is none) for int and int64, else the name itself.
+    static Orvane::Value GetKey_ByString(const Type& rKeyType, const std::string& rName);
+
+    /// Members that the type lacks are skipped; what the tree lacks, or gives as a bare null, keeps its default.
+    Orvane::Value ToObject(const Type& rType) const override;
+    Orvane::Value ToDict(const Type& rDictType, const Type& rKeyType, const Type& rValueType) const override;
     void AppendTo(std::string& rOutput) const override;
     int Count() const override { return mDict.Count(); }
 

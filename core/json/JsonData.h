@@ -24,6 +24,9 @@ public:
     static Ptr<JsonData> Null();
     bool IsNull() const;
 
+    using JsonNode::ToObject;
+
+    Orvane::Value ToObject(const Type& rType) const override;
     void AppendTo(std::string& rOutput) const override;
     std::vector<std::string> Keys() const override { return {Key()}; }
     bool ContainsKey(const std::string& rName) const override { return rName == Key(); }

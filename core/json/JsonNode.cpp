@@ -112,4 +112,13 @@ bool JsonNode::CastBool(std::string_view rText) {
     return rText == "1" || TextTool::EqualsIgnoreCase(rText, "TRUE");
 }
 
+Value JsonNode::CastEnum(const Type& rEnumType, std::string_view rText) {
+    if (const std::optional<int> number = NumberText::Parse<int>(rText))
+        return rEnumType.FromInteger(*number);
+    for (const Enumerator& enumerator : rEnumType.Enumerators)
+        if (TextTool::EqualsIgnoreCase(enumerator.Name, rText))
+            return rEnumType.FromInteger(enumerator.Number);
+    throw ArgumentError("{0} is no member of {1}.", rText, rEnumType.FullName);
+}
+
 } // namespace Orvane::Core

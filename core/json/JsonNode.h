@@ -1,8 +1,11 @@
 #pragma once
 
-#include "engine/base/Ptr.h"
+#include "core/collections/Dict.h"
+#include "core/reflect/Held.h"
+#include "engine/reflect/Value.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,6 +54,40 @@ public:
     virtual bool ContainsKey(const std::string& /*rName*/) const { return false; }
     virtual bool TryGetValue(const std::string& rName, Ptr<JsonNode>& rNode) const;
 
+    /// A new value of that type, filled from this tree; none when the node's kind cannot stand for the type.
+    virtual Orvane::Value ToObject(const Type& /*rType*/) const { return {}; }
+    virtual Orvane::Value ToList(const Type& /*rListType*/, const Type& /*rElementType*/) const { return {}; }
+    virtual Orvane::Value ToDict(const Type& /*rDictType*/, const Type& /*rKeyType*/,
+                                 const Type& /*rValueType*/) const {
+        return {};
+    }
+
+    /// An Object comes as a Ptr, anything else by value.
+    template <class T>
+    Held<T> ToObject() const {
+        return ToObject(TypeOf<T>()).template As<Held<T>>();
+    }
+
+    template <class T>
+    std::vector<Held<T>> ToList() const {
+        return ToObject<std::vector<Held<T>>>();
+    }
+
+    template <class T>
+    std::vector<Held<T>> ToArray() const {
+        return ToList<T>();
+    }
+
+    template <class TKey, class TValue>
+    Dict<TKey, Held<TValue>> ToDict() const {
+        return ToObject<Dict<TKey, Held<TValue>>>();
+    }
+
+    template <class TKey, class TValue>
+    std::map<TKey, Held<TValue>> ToDictionary() const {
+        return ToObject<std::map<TKey, Held<TValue>>>();
+    }
+
     // The text as a number; one that does not convert is logged and reads as 0.
     std::uint8_t AsByte() const { return CastByte(Value()); }
     std::int16_t AsShort() const { return CastShort(Value()); }
@@ -88,6 +125,8 @@ public:
     static double CastDouble(std::string_view rText);
     /// True for "1" and for "true" in any case.
     static bool CastBool(std::string_view rText);
+    /// From a number, or from an enumerator's name in any case; another name throws ArgumentError.
+    static Orvane::Value CastEnum(const Type& rEnumType, std::string_view rText);
 
 private:
     std::optional<std::string> mValue;

@@ -20,6 +20,27 @@ public:
     /// Gives no node for an empty text. Throws FormatError for one that is cut short, unbalanced or nested too deeply.
     static Ptr<JsonNode> Parse(std::string_view rText);
 
+    /// The tree of a scalar, a list, a map or a registered record. Throws NullError when it is, or holds, an empty
+    /// pointer.
+    static Ptr<JsonNode> ToJsonNode(const Value& rValue);
+
+    template <class T>
+    static Ptr<JsonNode> ToJsonNode(const T& rValue) {
+        if constexpr (ObjectType<T>) // Lent for the call without being owned, so it may as well live on the stack.
+            return ToJsonNode(Value(Ptr<Object>(Ptr<Object>(), const_cast<T*>(&rValue))));
+        else
+            return ToJsonNode(Value(rValue));
+    }
+
+    static Value ToObject(const Ptr<JsonNode>& rNode, const Type& rType) { return Deref(rNode).ToObject(rType); }
+    static Value ToList(const Ptr<JsonNode>& rNode, const Type& rListType, const Type& rElementType) {
+        return Deref(rNode).ToList(rListType, rElementType);
+    }
+    static Value ToDict(const Ptr<JsonNode>& rNode, const Type& rDictType, const Type& rKeyType,
+                        const Type& rValueType) {
+        return Deref(rNode).ToDict(rDictType, rKeyType, rValueType);
+    }
+
     explicit JsonParser(std::string_view rText);
     Ptr<JsonNode> Parser();
     /// False when Parser skipped a character.

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/Handle.h"
+
+#include <string>
+#include <vector>
+
+namespace Orvane::Framework {
+
+/// A named reference to a scene object, a component or an asset, as a template hands it to a hosted object.
+class VelumObject {
+public:
+    static void Describe(TypeBuilder<VelumObject>& rType);
+
+    VelumObject() = default;
+    VelumObject(std::string rName, const Ptr<Orvane::Object>& rObject) : Name(std::move(rName)) { SetObject(rObject); }
+
+    /// Null when a scene object or component has been destroyed.
+    Ptr<Orvane::Object> Object() const { return mNode ? mNode->shared_from_this() : mAsset; }
+    void SetObject(const Ptr<Orvane::Object>& rObject);
+
+    std::string Name;
+    /// The name of the object's kind; only tools read it.
+    std::string Type;
+
+private:
+    // A scene node is not owned: it is often the very object that carries this reference.
+    Handle<SceneNode> mNode;
+    Ptr<Orvane::Object> mAsset;
+};
+
+using VelumObjects = std::vector<VelumObject>;
+
+} // namespace Orvane::Framework
