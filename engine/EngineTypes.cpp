@@ -1,6 +1,8 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/anim/MotionTypes.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/reflect/TypeModule.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/Template.h"
@@ -31,12 +33,19 @@ void RegisterScene(TypeModule& rModule) {
         .Add<Component, SceneNode>("Component");
 }
 
+void RegisterContent(TypeModule& rModule) {
+    rModule.Add<TextAsset, Asset>("TextAsset")
+        .Add<AudioClip, Asset>("AudioClip")
+        .Add<AudioSource, Component>("AudioSource");
+}
+
 } // namespace
 
 void RegisterEngineTypes() {
     TypeModule module(ModuleName, "Orvane");
     RegisterValues();
     RegisterScene(module);
+    RegisterContent(module);
     RegisterRenderTypes(module);
     RegisterMotionTypes(module);
 }

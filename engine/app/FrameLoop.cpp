@@ -1,7 +1,9 @@
 #include "engine/app/FrameLoop.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/assets/LoadQueue.h"
 #include "engine/base/Time.h"
+#include "engine/http/HttpTransfer.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/task/Wait.h"
@@ -11,16 +13,20 @@ namespace Orvane::FrameLoop {
 
 void RunFrame(double fRealSeconds, const std::function<void()>& rDraw) {
     Scene& scene = Scene::Current();
+    LoadQueue& loads = LoadQueue::Instance();
     Time::BeginFrame(fRealSeconds);
     Input::BeginFrame();
+    HttpTransfer::PollAll();
 
     scene.StartPending();
+    loads.Drain();
     scene.RunFixedSteps([] { Tween::AdvanceAll(TweenClock::FixedStep, Time::FixedDelta); });
 
     scene.RunFrame();
     Tween::AdvanceAll(TweenClock::Frame, Time::Delta());
     Animator::AdvanceAll();
     Wait::ResumeFrameWaits();
+    loads.Drain();
 
     scene.RunLateFrame();
 
@@ -28,6 +34,7 @@ void RunFrame(double fRealSeconds, const std::function<void()>& rDraw) {
         rDraw();
 
     Wait::ResumeEndOfFrameWaits();
+    loads.Drain();
     scene.FreeDestroyed();
 }
 

@@ -107,6 +107,8 @@ private:
         DataNode node;
         node.Kind = static_cast<DataNode::Form>(kind);
         node.Where.File = ReadText();
+        if (node.Where.File.empty())
+            node.Where.File = mOrigin;
         node.Where.Line = static_cast<int>(ReadCount());
         node.Key = ReadText();
         if (node.IsScalar())
