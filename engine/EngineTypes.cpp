@@ -6,6 +6,7 @@
 #include "engine/reflect/TypeModule.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/ToolkitTypes.h"
 
 namespace Orvane {
 namespace {
@@ -48,6 +49,7 @@ void RegisterEngineTypes() {
     RegisterContent(module);
     RegisterRenderTypes(module);
     RegisterMotionTypes(module);
+    RegisterToolkitTypes(module);
 }
 
 } // namespace Orvane

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/task/Wait.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/canvas/Canvas.h"
 
 namespace Orvane::FrameLoop {
 
@@ -29,6 +30,7 @@ void RunFrame(double fRealSeconds, const std::function<void()>& rDraw) {
     loads.Drain();
 
     scene.RunLateFrame();
+    Canvas::UpdateAll();
 
     if (rDraw)
         rDraw();

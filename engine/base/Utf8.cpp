@@ -50,4 +50,18 @@ char32_t TakeFirst(std::string_view& rText) {
     return isShortestForm ? character : Replacement;
 }
 
+std::u32string Decode(std::string_view rText) {
+    std::u32string characters;
+    while (!rText.empty())
+        characters.push_back(TakeFirst(rText));
+    return characters;
+}
+
+std::string Encode(std::u32string_view rCharacters) {
+    std::string text;
+    for (const char32_t character : rCharacters)
+        Append(text, character);
+    return text;
+}
+
 } // namespace Orvane::Utf8

@@ -18,4 +18,7 @@ std::size_t LengthOf(char nLeadByte);
 /// Removes the first character from a text that is not empty, and gives it.
 char32_t TakeFirst(std::string_view& rText);
 
+std::u32string Decode(std::string_view rText);
+std::string Encode(std::u32string_view rCharacters);
+
 } // namespace Orvane::Utf8

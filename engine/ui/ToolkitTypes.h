@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Orvane {
+
+class TypeModule;
+
+void RegisterToolkitTypes(TypeModule& rModule);
+
+} // namespace Orvane

@@ -1,0 +1,16 @@
+#include "engine/ui/controls/Button.h"
+
+#include "engine/reflect/TypeBuilder.h"
+
+namespace Orvane {
+
+void Button::Describe(TypeBuilder<Button>& rType) {
+    rType.Event("OnClick", &Button::OnClick);
+}
+
+void Button::OnPointerClick(const PointerEvent&) {
+    if (IsInteractable())
+        OnClick.Invoke();
+}
+
+} // namespace Orvane

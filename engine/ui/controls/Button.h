@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/ui/controls/Control.h"
+
+namespace Orvane {
+
+/// Reports clicks on the graphics of its object and of its children.
+class Button : public Control {
+public:
+    static void Describe(TypeBuilder<Button>& rType);
+
+    void OnPointerClick(const PointerEvent& rEvent) override;
+
+    Event<> OnClick;
+};
+
+} // namespace Orvane
