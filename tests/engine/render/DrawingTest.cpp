@@ -1,0 +1,185 @@
+#include "engine/render/Graphics.h"
+#include "engine/render/ImageEffect.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/Pixels.h"
+
+namespace Orvane {
+namespace {
+
+using Testing::LooksLike;
+
+constexpr Color Red{1, 0, 0};
+constexpr Color Green{0, 1, 0};
+constexpr Color Blue{0, 0, 1};
+
+/// Red and green above, blue and white below.
+Bitmap Quarters() {
+    Bitmap pixels(2, 2, Color32::White);
+    pixels.At(0, 0) = Color32::From(Red);
+    pixels.At(1, 0) = Color32::From(Green);
+    pixels.At(0, 1) = Color32::From(Blue);
+    return pixels;
+}
+
+struct DrawingTest : testing::Test, Testing::PixelStage {
+    static Handle<SpriteRenderer> Show(const Ptr<Texture>& rTexture, const Rect& rArea = {{0, 0}, {64, 64}}) {
+        const auto renderer = SceneObject::Create("Picture")->AddComponent<SpriteRenderer>();
+        renderer->SetSprite(std::make_shared<Sprite>(rTexture));
+        renderer->Owner()->SetPosition({rArea.Center(), 0});
+        renderer->Owner()->SetLocalScale({rArea.Size / renderer->Bounds().Size, 1});
+        return renderer;
+    }
+
+    static Handle<SpriteRenderer> Show(const Color& rColor, const Rect& rArea = {{0, 0}, {64, 64}}) {
+        return Show(std::make_shared<Texture>(Bitmap(1, 1, Color32::From(rColor))), rArea);
+    }
+};
+
+TEST_F(DrawingTest, APngStandsUprightAndFlipsAndCanBeCut) {
+    const auto texture = std::make_shared<Texture>(Quarters().ToPng());
+    const auto renderer = Show(texture);
+    EXPECT_THAT(PixelAt(2, 60), LooksLike(Red));
+    EXPECT_THAT(PixelAt(60, 60), LooksLike(Green));
+    EXPECT_THAT(PixelAt(2, 2), LooksLike(Blue));
+
+    renderer->FlipX = true;
+    EXPECT_THAT(PixelAt(2, 60), LooksLike(Green));
+
+    texture->SetFilter(FilterMode::Point);
+    renderer->SetSprite(std::make_shared<Sprite>(texture, Rect{{0, 0}, {1, 1}}));
+    EXPECT_THAT(PixelAt(45, 45), LooksLike(Blue));
+    EXPECT_THAT(PixelAt(50, 50), LooksLike(Color::Black));
+}
+
+TEST_F(DrawingTest, SortingOrderComesBeforeTheSortAxis) {
+    const auto low = Show(Red, {{0, 0}, {64, 40}});
+    const auto high = Show(Green, {{0, 24}, {64, 40}});
+    EXPECT_THAT(PixelAt(32, 32), LooksLike(Green));
+    GetCamera()->SortAxis = {0, 1, 0};
+    EXPECT_THAT(PixelAt(32, 32), LooksLike(Red));
+    high->SortingOrder = 1;
+    EXPECT_THAT(PixelAt(32, 32), LooksLike(Green));
+    high->SetEnabled(false);
+    EXPECT_THAT(PixelAt(32, 32), LooksLike(Red));
+}
+
+TEST_F(DrawingTest, AlphaBlendsAndLeavesNoDarkFringe) {
+    GetCamera()->BackgroundColor = Color::White;
+    Bitmap fading(2, 1);
+    fading.At(0, 0) = Color32::White;
+    Show(std::make_shared<Texture>(fading));
+    EXPECT_THAT(PixelAt(32, 32), LooksLike(Color::White));
+
+    Show(Red)->Tint = Color::White.WithAlpha(0.5f);
+    EXPECT_THAT(PixelAt(32, 32), LooksLike(Color{1, 0.5f, 0.5f}));
+}
+
+TEST_F(DrawingTest, TheGreyMaterialFollowsItsKeyword) {
+    const auto grey = std::make_shared<Material>(Shader::Find("UI/Default_Gray"));
+    Show(Green)->Look = grey;
+    EXPECT_THAT(PixelAt(32, 32), LooksLike(Green));
+    grey->SetKeyword("UI_GRAY", true);
+    EXPECT_THAT(PixelAt(32, 32), LooksLike(Color{0.587f, 0.587f, 0.587f}));
+}
+
+TEST_F(DrawingTest, AMeshTakesItsMaterialsTextureAndColour) {
+    const auto renderer = SceneObject::Create("Mesh")->AddComponent<MeshRenderer>();
+    renderer->Shape = std::make_shared<Mesh>();
+    renderer->Shape->AddQuad({{0, 0}, {64, 64}}, {{0, 0}, {1, 1}});
+    renderer->Look = std::make_shared<Material>();
+    renderer->Look->SetColor("_Color", {1, 0.5f, 0});
+    EXPECT_THAT(PixelAt(60, 60), LooksLike(Color{1, 0.5f, 0}));
+    renderer->Look->SetTexture("_MainTex", std::make_shared<Texture>(Quarters()));
+    EXPECT_THAT(PixelAt(60, 60), LooksLike(Color{0, 0.5f, 0}));
+}
+
+TEST_F(DrawingTest, CamerasDrawTheirLayersInTheirViewportsByDepth) {
+    Show(Red)->Owner()->SetLayer(Layer::UI);
+    const auto inset = GetCamera()->Owner()->Clone()->GetComponent<Camera>();
+    inset->Viewport = {{0.5f, 0}, {0.5f, 0.5f}};
+    inset->Layers = {"Default"};
+    inset->BackgroundColor = Blue;
+    EXPECT_THAT(PixelAt(48, 16), LooksLike(Blue));
+    EXPECT_THAT(PixelAt(48, 48), LooksLike(Red));
+    EXPECT_EQ(inset->WorldToScreen({64, 32, 0}), Vec2(64, 16));
+    EXPECT_EQ(inset->ScreenToWorld({40, 8}), Vec3(16, 16, 0));
+
+    inset->Depth = -1;
+    EXPECT_THAT(PixelAt(48, 16), LooksLike(Red));
+    GetCamera()->SetEnabled(false);
+    EXPECT_THAT(PixelAt(48, 48), LooksLike(Color::Black));
+}
+
+/// Shrinks the picture with its channels swapped, then adds a grey.
+struct TwoPassEffect : Component, ImageEffect {
+    void OnRenderImage(RenderTexture& rSource, RenderTexture& rDestination) override {
+        Material material(Shader::Find("TwoPass"));
+        material.SetFloat("_Grey", 0.25f);
+        const Ptr<RenderTexture> small = Graphics::Temporary(16, 16);
+        Graphics::Blit(rSource, *small, material, 0);
+        Graphics::Blit(*small, rDestination, material, 1);
+    }
+};
+
+TEST_F(DrawingTest, AnImageEffectReworksThePictureWhileEnabled) {
+    Shader::Register("TwoPass",
+                     {"void main() { gl_FragColor = texture2D(_MainTex, vUv).bgra; }",
+                      "uniform float _Grey; void main() { gl_FragColor = texture2D(_MainTex, vUv) + _Grey; }"});
+    Show(std::make_shared<Texture>(Quarters()));
+    const auto effect = GetCamera()->Owner()->AddComponent<TwoPassEffect>();
+    EXPECT_THAT(PixelAt(2, 60), LooksLike(Color{0.25f, 0.25f, 1}));
+    EXPECT_THAT(PixelAt(2, 2), LooksLike(Color{1, 0.25f, 0.25f}));
+    effect->SetEnabled(false);
+    EXPECT_THAT(PixelAt(2, 60), LooksLike(Red));
+}
+
+TEST_F(DrawingTest, ATemporaryTextureIsReusedOnlyOnceLetGo) {
+    Ptr<RenderTexture> first = Graphics::Temporary(8, 8);
+    const Ptr<RenderTexture> second = Graphics::Temporary(8, 8);
+    EXPECT_NE(first, second);
+    const std::weak_ptr<RenderTexture> released = std::exchange(first, nullptr);
+    Screenshot();
+    const RenderTexture* third = Graphics::Temporary(8, 8).get();
+    EXPECT_EQ(third, released.lock().get());
+    Screenshot();
+    Screenshot();
+    EXPECT_TRUE(released.expired());
+}
+
+TEST_F(DrawingTest, WhatCannotBeDrawnIsReportedAndTheRestIsDrawn) {
+    Bytes png = Quarters().ToPng();
+    png.resize(png.size() - 24);
+    Show(Red);
+    Show(std::make_shared<Texture>(png));
+    EXPECT_THAT(PixelAt(32, 32), LooksLike(Red));
+    EXPECT_TRUE(Testing::TookErrors("Bad PNG"));
+
+    Shader::Register("Broken", {"not a program"});
+    Show(Green)->Look = std::make_shared<Material>(Shader::Find("Broken"));
+    EXPECT_THAT(PixelAt(32, 32), LooksLike(Red));
+    EXPECT_TRUE(Testing::TookErrors("does not compile"));
+    EXPECT_THROW(Texture(ToBytes("no picture")), FormatError);
+}
+
+TEST_F(DrawingTest, ManySpritesOfTwoTexturesTakeTwoDrawCalls) {
+    const Ptr<Texture> textures[] = {std::make_shared<Texture>(Quarters()), std::make_shared<Texture>(Quarters())};
+    for (int index = 0; index < 64; ++index)
+        Show(textures[index % 2], {Vec2(index % 8, index / 8) * 8.0f, {7, 7}});
+    Screenshot();
+    EXPECT_EQ(Graphics::DrawCalls(), 2);
+}
+
+TEST(SpriteTest, DensityChangesSharpnessButNotSize) {
+    const auto texture = std::make_shared<Texture>(Bitmap(512, 256), 2);
+    const Sprite sprite(texture, {{256, 0}, {256, 128}}, {0.5f, 0}, {32, 16, 32, 16});
+    EXPECT_EQ(sprite.NativeSize(), Vec2(128, 64));
+    EXPECT_EQ(sprite.NativeBorder(), Vec4(16, 8, 16, 8));
+    EXPECT_EQ(sprite.Bounds(), (Rect{{-0.5f, 0}, {1, 0.5f}}));
+    EXPECT_EQ(sprite.InnerUv(), (Rect{{0.5625f, 0.0625f}, {0.375f, 0.375f}}));
+}
+
+} // namespace
+} // namespace Orvane

@@ -1,0 +1,148 @@
+#include "engine/text/Typesetter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/text/Font.h"
+#include "tests/support/Pixels.h"
+
+namespace Orvane {
+namespace {
+
+TextMesh Set(std::string_view rText, const TextSettings& rSettings, Vec2 rBoxSize = {1000, 1000}, float fScale = 1) {
+    TextMesh mesh;
+    Typesetter(rText, rSettings).Build({{0, 0}, rBoxSize}, fScale, mesh);
+    return mesh;
+}
+
+Rect InkOf(const TextMesh& rMesh) {
+    Vec2 low = rMesh.Quads.Vertices.at(0).Position;
+    Vec2 high = low;
+    for (const Vertex& vertex : rMesh.Quads.Vertices) {
+        low = glm::min(low, Vec2(vertex.Position));
+        high = glm::max(high, Vec2(vertex.Position));
+    }
+    return Rect::FromCorners(low, high);
+}
+
+/// Breaks a text whose letters are all one em wide, and joins the lines with "|".
+std::u32string Broken(std::u32string_view rText, float fWidth) {
+    std::vector<Letter> letters;
+    for (const char32_t code : rText)
+        letters.push_back({code, {}, 1});
+    std::u32string joined;
+    for (const TextLine& line : BreakLines(letters, fWidth)) {
+        for (const Letter& letter : line.Letters)
+            joined += letter.Code;
+        joined += U'|';
+    }
+    return joined.substr(0, joined.size() - 1);
+}
+
+TEST(LineBreakingTest, BreaksWhereAReaderExpects) {
+    const std::tuple<std::u32string, float, std::u32string> cases[] = {
+        {U"", 5, U""},
+        {U"one two three", 7, U"one two|three"},
+        {U"one   two", 4, U"one|two"},
+        {U"a\n\nb\n", 5, U"a||b|"},
+        {U"marmalade", 4, U"marm|alad|e"},
+        {U"ab", 0, U"a|b"},
+        {U"speed-up", 7, U"speed-|up"},
+        {U"at -12", 5, U"at|-12"},
+        {U"小猫咪，你好", 3, U"小猫|咪，你|好"},
+    };
+    for (const auto& [text, width, expected] : cases)
+        EXPECT_EQ(Broken(text, width), expected);
+}
+
+TEST(TypesetterTest, ATextFitsABoxOfItsPreferredSizeAndNoNarrower) {
+    const Typesetter text("Two cats of a kind", {});
+    const float width = text.PreferredWidth();
+    EXPECT_NEAR(InkOf(Set("Two cats of a kind", {})).Size.x, width, 4);
+    EXPECT_FLOAT_EQ(text.PreferredHeight(width - 1), 2 * text.PreferredHeight(width));
+    EXPECT_FLOAT_EQ(Typesetter("a\nb\nc", {.LineSpacing = 1.5f}).PreferredHeight(100), 4 * text.PreferredHeight(width));
+}
+
+TEST(TypesetterTest, EachAnchorPutsTheTextInItsNinthOfTheBox) {
+    for (int anchor = 0; anchor < 9; ++anchor) {
+        const Rect ink = InkOf(Set("Hi", {.Size = 20, .Alignment = static_cast<TextAnchor>(anchor)}, {300, 300}));
+        const Vec2 expected(10 + 140 * (anchor % 3), 288 - 138 * (anchor / 3));
+        EXPECT_LT(glm::distance(ink.Center(), expected), 2) << anchor;
+    }
+}
+
+TEST(TypesetterTest, OverflowModesDecideWhatIsKept) {
+    constexpr std::string_view Words = "one two three four";
+    EXPECT_EQ(Set(Words, {}, {80, 75}).LineCount, 4);
+    EXPECT_EQ(Set(Words, {.Horizontal = HorizontalOverflow::Overflow}, {80, 75}).LineCount, 1);
+    EXPECT_EQ(Set(Words, {.Vertical = VerticalOverflow::Truncate}, {80, 75}).Quads.Vertices.size(), 6u * 4);
+    EXPECT_EQ(Set(Words, {.Vertical = VerticalOverflow::Truncate}, {80, 1}).LineCount, 1);
+}
+
+TEST(TypesetterTest, BestFitShrinksAWordRatherThanSplitIt) {
+    const TextSettings fit{.BestFit = true, .MinSize = 10, .MaxSize = 40};
+    EXPECT_EQ(Set("Marmalade", fit).Size, 40);
+    EXPECT_EQ(Set("Marmalade", fit, {5, 5}).Size, 10);
+    const TextMesh fitted = Set("Marmalade", fit, {120, 1000});
+    EXPECT_EQ(fitted.LineCount, 1);
+    EXPECT_GT(Typesetter("Marmalade", {.Size = fitted.Size + 1}).PreferredWidth(), 120);
+}
+
+TEST(TypesetterTest, OtherScriptsComeFromTheFallbackAndBadBytesDoNoHarm) {
+    EXPECT_FLOAT_EQ(Typesetter("猫咪", {.Size = 30}).PreferredWidth(), 60);
+    EXPECT_EQ(Set("a\xFF\r\x01z", {}).Quads.Vertices.size(), 3u * 4);
+    EXPECT_TRUE(Set("", {}).Quads.Vertices.empty());
+    EXPECT_THROW(Typesetter("a", {.Typeface = std::make_shared<Font>(std::vector<std::filesystem::path>{"none.ttf"})}),
+                 IoError);
+}
+
+TEST(TypesetterTest, ColourTagsCountOnlyInRichText) {
+    constexpr std::string_view Tagged = "a<color=#ff8000>b</color>c";
+    const std::vector<Vertex> rich = Set(Tagged, {.RichText = true}).Quads.Vertices;
+    ASSERT_EQ(rich.size(), 3u * 4);
+    EXPECT_EQ(rich[4].Tint, (Color32{255, 128, 0, 255}));
+    EXPECT_EQ(rich[8].Tint, Color32::White);
+    EXPECT_EQ(Set(Tagged, {}).Quads.Vertices.size(), Tagged.size() * 4);
+    EXPECT_EQ(Set("<color=#ff", {.RichText = true}).Quads.Vertices.size(), 10u * 4);
+}
+
+TEST(TypesetterTest, GlyphsAreDrawnPixelForPixelAtEveryScale) {
+    for (const float scale : {0.5625f, 1.0f, 1.5f}) {
+        const TextMesh mesh = Set("W", {.Size = 40}, {100, 100}, scale);
+        const Vertex& low = mesh.Quads.Vertices[0];
+        const Vertex& high = mesh.Quads.Vertices[2];
+        EXPECT_NEAR((high.Uv.x - low.Uv.x) * mesh.Glyphs->Size().x, (high.Position.x - low.Position.x) * scale, 1e-3);
+        EXPECT_NEAR(std::remainder(low.Position.y * scale, 1), 0, 1e-3);
+        EXPECT_NEAR(InkOf(mesh).Size.x, Typesetter("W", {.Size = 40}).PreferredWidth(), 5);
+    }
+}
+
+TEST(TypesetterTest, AFullGlyphTextureIsReplacedAndTheTextStaysWhole) {
+    int rebuilds = 0;
+    Font::TextureRebuilt().AddListener([&](const Font&) { ++rebuilds; });
+    const TextMesh early = Set("a", {});
+    TextMesh late;
+    for (float size = 150; rebuilds == 0 && size < 250; ++size)
+        late = Set("ABCDEFGH", {.Size = size});
+    EXPECT_EQ(rebuilds, 1);
+    EXPECT_EQ(late.Quads.Vertices.size(), 8u * 4);
+    EXPECT_EQ(late.Glyphs, Font::Default()->GetTexture());
+    EXPECT_NE(early.Glyphs, late.Glyphs);
+}
+
+TEST(TypesetterTest, AnOutlineSurroundsTheLetterWithoutCoveringIt) {
+    constexpr Color Red{1, 0, 0};
+    Testing::PixelStage stage;
+    const TextMesh text =
+        Set("I", {.Size = 48, .Alignment = TextAnchor::MiddleCenter, .OutlineWidth = 5, .OutlineTint = Red}, {64, 64});
+    const auto renderer = SceneObject::Create("Text")->AddComponent<MeshRenderer>();
+    renderer->Shape = std::make_shared<Mesh>(text.Quads);
+    renderer->Look = std::make_shared<Material>();
+    renderer->Look->SetMainTexture(text.Glyphs);
+
+    EXPECT_THAT(stage.PixelAt(32, 32), Testing::LooksLike(Color::White));
+    for (const glm::ivec2 beside : {glm::ivec2(26, 32), {37, 32}, {32, 50}, {32, 11}})
+        EXPECT_THAT(stage.PixelAt(beside.x, beside.y), Testing::LooksLike(Red)) << beside.x << ", " << beside.y;
+    EXPECT_THAT(stage.PixelAt(24, 51), Testing::LooksLike(Color::Black)) << "the corners are round";
+}
+
+} // namespace
+} // namespace Orvane
