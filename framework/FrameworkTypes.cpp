@@ -4,9 +4,20 @@
 #include "engine/reflect/TypeModule.h"
 #include "framework/app/GameLoading.h"
 #include "framework/app/GameMainLogic.h"
+#include "framework/assets/ABLoader.h"
+#include "framework/assets/ABPlatform.h"
+#include "framework/assets/ABVersion.h"
 #include "framework/events/INetMessage.h"
+#include "framework/input/InputManager.h"
+#include "framework/input/TouchInput.h"
 #include "framework/objects/MBContainer.h"
 #include "framework/objects/OrvaneObject.h"
+#include "framework/sound/SoundManager.h"
+#include "framework/tween/CanvasAlphaTweening.h"
+#include "framework/tween/ColorTweening.h"
+#include "framework/tween/PositionTweening.h"
+#include "framework/tween/RotateTweening.h"
+#include "framework/tween/ScaleTweening.h"
 
 namespace Orvane::Framework {
 namespace {
@@ -22,12 +33,34 @@ void RegisterObjectModel(TypeModule& rModule) {
         .Add<MBContainer, Component>("MBContainer");
 }
 
+void RegisterServices(TypeModule& rModule) {
+    rModule.Add<ABServerURL>("ABServerURL")
+        .Add<ABVersion, Core::SerializerBinary>("ABVersion")
+        .Add<ABVersionEntry, Core::SerializerBinary>("ABVersionEntry")
+        .Add<ABLoader, Component>("ABLoader")
+        .Add<SoundManager, Component>("SoundManager")
+        .Add<MouseTouchMonitor, Component>("MouseTouchMonitor")
+        .Add<TouchInput, Component>("TouchInput")
+        .Add<InputManager, Component>("InputManager");
+}
+
+void RegisterTweens(TypeModule& rModule) {
+    rModule.Add<TweeningAnimation, Component>("TweeningAnimation")
+        .Add<PositionTweening, TweeningAnimation>("PositionTweening")
+        .Add<RotateTweening, TweeningAnimation>("RotateTweening")
+        .Add<ScaleTweening, TweeningAnimation>("ScaleTweening")
+        .Add<ColorTweening, TweeningAnimation>("ColorTweening")
+        .Add<CanvasAlphaTweening, TweeningAnimation>("CanvasAlphaTweening");
+}
+
 } // namespace
 
 void RegisterFrameworkTypes() {
     Core::RegisterCoreTypes();
     TypeModule module("Framework", "Orvane.Framework");
     RegisterObjectModel(module);
+    RegisterServices(module);
+    RegisterTweens(module);
 }
 
 } // namespace Orvane::Framework

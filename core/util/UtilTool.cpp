@@ -2,6 +2,7 @@
 
 #include "core/util/BytesExpand.h"
 #include "core/util/NumberText.h"
+#include "engine/app/Application.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
@@ -13,7 +14,7 @@ namespace {
 
 constexpr std::string_view HexDigits = "0123456789ABCDEF";
 constexpr std::string_view ColorShape = "#RRGGBBAA";
-constexpr float FullByte = 255;
+constexpr float FullByte = Color32::Full;
 constexpr float HalfTurn = 180;
 constexpr float FullTurn = 360;
 constexpr float OverShootTension = 6;
@@ -81,9 +82,8 @@ Color ToColor(int nRed, int nGreen, int nBlue, int nAlpha) {
     return {parts.r, parts.g, parts.b, parts.a};
 }
 
-Color ToColor(const std::array<std::uint8_t, 4>& rColor32) {
-    const auto [red, green, blue, alpha] = rColor32;
-    return ToColor(red, green, blue, alpha);
+Color ToColor(Color32 rColor32) {
+    return ToColor(rColor32.R, rColor32.G, rColor32.B, rColor32.A);
 }
 
 Color ToColor(std::string_view rColorStr) {
@@ -123,6 +123,10 @@ float WrapAngle(float fAngle) {
 float OverShoot(float fValue, float fMin, float fMax) {
     const float rest = fValue - 1;
     return (fMax - fMin) * (rest * rest * ((OverShootTension + 1) * rest + OverShootTension) + 1) + fMin;
+}
+
+void ExitApplication() {
+    Application::Quit();
 }
 
 } // namespace Orvane::Core::UtilTool

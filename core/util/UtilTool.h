@@ -5,6 +5,7 @@
 #include "engine/platform/BuildSettings.h"
 #include "engine/platform/IPEndPoint.h"
 #include "engine/platform/Md5.h"
+#include "engine/render/Color32.h"
 
 #include <functional>
 #include <string>
@@ -49,7 +50,7 @@ std::string GetMD5String(std::string_view rText, TextEncoding nEncoding = TextEn
 
 /// From components of 0 to 255.
 Color ToColor(int nRed, int nGreen, int nBlue, int nAlpha);
-Color ToColor(const std::array<std::uint8_t, 4>& rColor32);
+Color ToColor(Color32 rColor32);
 /// From "#RRGGBBAA" in upper case; a text of another shape is logged and gives white.
 Color ToColor(std::string_view rColorStr);
 /// The value of an upper-case hexadecimal digit; 0 for any other character.
@@ -64,5 +65,8 @@ IPEndPoint ToIPEndPoint(const std::string& rAddress);
 float WrapAngle(float fAngle);
 /// A curve from fMin at 0 to fMax at 1 that rises above fMax on its way.
 float OverShoot(float fValue, float fMin, float fMax);
+
+/// Ends the program after this frame.
+void ExitApplication();
 
 } // namespace Orvane::Core::UtilTool

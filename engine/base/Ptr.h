@@ -14,7 +14,7 @@ using Ptr = std::shared_ptr<T>;
 
 /// The object behind a pointer that may be empty; an empty one throws NullError.
 template <class TPointer>
-auto& Deref(const TPointer& rPointer) {
+auto& Deref(TPointer&& rPointer) {
     if (!rPointer)
         ThrowMissing(typeid(decltype(*rPointer)));
     return *rPointer;

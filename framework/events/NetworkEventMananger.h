@@ -15,9 +15,11 @@ public:
     void Initialize() { mEvents.emplace(); }
 
     /// Replaces the handler that the opcode has.
-    void Binding(int nMsgCode, EventCallback rEventCallback) { Events().Set(nMsgCode, std::move(rEventCallback)); }
-    void Unbinding(int nMsgCode) { Events().Remove(nMsgCode); }
-    bool ContainEvent(int nMsgCode) { return Events().ContainsKey(nMsgCode); }
+    void Binding(int nMsgCode, EventCallback rEventCallback) {
+        Deref(mEvents).Set(nMsgCode, std::move(rEventCallback));
+    }
+    void Unbinding(int nMsgCode) { Deref(mEvents).Remove(nMsgCode); }
+    bool ContainEvent(int nMsgCode) const { return Deref(mEvents).ContainsKey(nMsgCode); }
 
     /// A packet is sent with two arguments: the length of its body (int) and the Bytes that start with the body.
     template <class... TArgs>
@@ -25,17 +27,11 @@ public:
         DistributeArg(nMsgCode, EventArg::Of(std::move(rEventArgs)...));
     }
 
-    void DistributeArg(int nMsgCode, const EventArg& rEventArg) { Events()[nMsgCode](rEventArg); }
+    void DistributeArg(int nMsgCode, const EventArg& rEventArg) { Deref(mEvents)[nMsgCode](rEventArg); }
 
 private:
     friend TSingleton;
     NetworkEventMananger() = default;
-
-    Core::Dict<int, EventCallback>& Events() {
-        if (!mEvents)
-            throw NullError("NetworkEventMananger is not initialized.");
-        return *mEvents;
-    }
 
     std::optional<Core::Dict<int, EventCallback>> mEvents;
 };

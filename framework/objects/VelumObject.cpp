@@ -7,13 +7,13 @@ namespace Orvane::Framework {
 void VelumObject::Describe(TypeBuilder<VelumObject>& rType) {
     rType.Field("Name", &VelumObject::Name)
         .Property("Object", &VelumObject::Object, &VelumObject::SetObject)
-        .Field("Type", &VelumObject::Type);
+        .Field("Type", &VelumObject::Type)
+        .Property("Asset", &VelumObject::mAsset, Transient{});
 }
 
 void VelumObject::SetObject(const Ptr<Orvane::Object>& rObject) {
-    SceneNode* node = dynamic_cast<SceneNode*>(rObject.get());
-    mNode = node;
-    mAsset = node ? nullptr : rObject;
+    mNode = dynamic_cast<SceneNode*>(rObject.get());
+    mAsset = std::dynamic_pointer_cast<Asset>(rObject);
 }
 
 } // namespace Orvane::Framework

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Asset.h"
 #include "engine/scene/Handle.h"
 
 #include <string>
@@ -7,7 +8,8 @@
 
 namespace Orvane::Framework {
 
-/// A named reference to a scene object, a component or an asset, as a template hands it to a hosted object.
+/// A named reference to a scene object, a component or an asset, as a template hands it to a hosted object. In
+/// content: `[Title, Panel/Title#Text]`, or `{Name: Coin, Asset: coin}`.
 class VelumObject {
 public:
     static void Describe(TypeBuilder<VelumObject>& rType);
@@ -16,7 +18,7 @@ public:
     VelumObject(std::string rName, const Ptr<Orvane::Object>& rObject) : Name(std::move(rName)) { SetObject(rObject); }
 
     /// Null when a scene object or component has been destroyed.
-    Ptr<Orvane::Object> Object() const { return mNode ? mNode->shared_from_this() : mAsset; }
+    Ptr<Orvane::Object> Object() const { return mNode ? mNode->shared_from_this() : Ptr<Orvane::Object>(mAsset); }
     void SetObject(const Ptr<Orvane::Object>& rObject);
 
     std::string Name;
@@ -26,7 +28,7 @@ public:
 private:
     // A scene node is not owned: it is often the very object that carries this reference.
     Handle<SceneNode> mNode;
-    Ptr<Orvane::Object> mAsset;
+    Ptr<Asset> mAsset;
 };
 
 using VelumObjects = std::vector<VelumObject>;
