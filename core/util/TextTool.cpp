@@ -1,7 +1,5 @@
 #include "core/util/TextTool.h"
 
-#include <algorithm>
-
 namespace Orvane::Core::TextTool {
 
 std::string_view Trim(std::string_view rText, std::string_view rCharacters) {
@@ -11,11 +9,16 @@ std::string_view Trim(std::string_view rText, std::string_view rCharacters) {
     return rText.substr(first, rText.find_last_not_of(rCharacters) - first + 1);
 }
 
+std::string ToLower(std::string_view rText) {
+    std::string lower(rText);
+    for (char& character : lower)
+        if (character >= 'A' && character <= 'Z')
+            character = static_cast<char>(character - 'A' + 'a');
+    return lower;
+}
+
 bool EqualsIgnoreCase(std::string_view rLeft, std::string_view rRight) {
-    const auto upper = [](char nCharacter) {
-        return nCharacter >= 'a' && nCharacter <= 'z' ? nCharacter - 'a' + 'A' : nCharacter;
-    };
-    return std::ranges::equal(rLeft, rRight, {}, upper, upper);
+    return ToLower(rLeft) == ToLower(rRight);
 }
 
 } // namespace Orvane::Core::TextTool

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace Orvane::Core::TextTool {
@@ -8,6 +9,9 @@ constexpr std::string_view WhiteSpace = " \t\n\v\f\r";
 
 /// The text without any of `rCharacters` at either end.
 std::string_view Trim(std::string_view rText, std::string_view rCharacters = WhiteSpace);
+
+/// Lowers the ASCII letters, whatever the locale.
+std::string ToLower(std::string_view rText);
 
 /// Compares ASCII letters without regard to case, whatever the locale.
 bool EqualsIgnoreCase(std::string_view rLeft, std::string_view rRight);

@@ -5,6 +5,7 @@
 #include "engine/assets/ObjectBuilder.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/reflect/Value.h"
 #include "engine/render/Sprite.h"
 
 #include <cstring>

@@ -76,7 +76,7 @@ Ptr<Asset> BundleFile::Get(Slot& rSlot, const AssetFinder& rOutside) {
     rSlot.IsBeingMade = true;
     const std::unique_ptr<Slot, void (*)(Slot*)> unmark(&rSlot, [](Slot* rDone) { rDone->IsBeingMade = false; });
     Ptr<Asset> asset = rSlot.Kind->Make({mZip, rSlot.Name}, InsideThen(rOutside));
-    if (asset->Name().empty())
+    if (rSlot.Kind->Ending != BundleFormat::AliasEnding)
         asset->SetName(rSlot.Name);
     rSlot.Made = asset;
     return asset;

@@ -69,6 +69,19 @@ struct DataNode {
     std::optional<DataNode> Take(std::string_view rKey);
 
     [[noreturn]] void Fail(std::string_view rReason) const;
+
+    /// Runs code that knows nothing of lines, such as a setter that may refuse its value, and gives its failure this
+    /// one.
+    template <class TAction>
+    auto Blame(TAction rAction) const {
+        try {
+            return rAction();
+        } catch (const ContentError&) {
+            throw;
+        } catch (const std::exception& rError) {
+            Fail(rError.what());
+        }
+    }
 };
 
 } // namespace Orvane

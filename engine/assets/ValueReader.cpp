@@ -7,18 +7,6 @@
 namespace Orvane {
 namespace {
 
-/// Gives a failure of the reflected code itself, such as a setter that refuses its value, the line that caused it.
-template <class TAction>
-auto Located(const DataNode& rSource, TAction rAction) {
-    try {
-        return rAction();
-    } catch (const ContentError&) {
-        throw;
-    } catch (const std::exception& rError) {
-        rSource.Fail(rError.what());
-    }
-}
-
 [[noreturn]] void FailUnknownMember(const DataNode& rItem, const Type& rType) {
     std::vector<std::string> known;
     for (const MemberKind kind : {MemberKind::Field, MemberKind::Property})
@@ -49,7 +37,7 @@ void ValueReader::Fill(Instance rTarget, const DataNode& rMembers) const {
 }
 
 void ValueReader::Assign(Instance rTarget, const Member& rMember, const DataNode& rSource) const {
-    Located(rSource, [&] {
+    rSource.Blame([&] {
         // A record given in part keeps the rest of what its owner started it with.
         if (rMember.ValueType->Kind == TypeKind::Class && rSource.IsMap() && !rMember.ValueType->OwnMembers.empty()) {
             Value record = rMember.Get(rTarget);
@@ -99,9 +87,9 @@ Value ValueReader::ReadClass(const DataNode& rSource, const Type& rType) const {
 Value ValueReader::Construct(const DataNode& rSource, const Type& rType) const {
     if (const Constructor* converting = ConvertingConstructor(rType, rSource)) {
         const Value argument = Read(rSource, *converting->Parameters[0]);
-        return Located(rSource, [&] { return converting->Make({&argument, 1}); });
+        return rSource.Blame([&] { return converting->Make({&argument, 1}); });
     }
-    Value made = Located(rSource, [&] { return rType.Construct(); });
+    Value made = rSource.Blame([&] { return rType.Construct(); });
     if (!rSource.IsList()) {
         Fill(made.AsInstance(), rSource);
         return made;

@@ -1,0 +1,22 @@
+#include "tools/pack/Packer.h"
+
+#include "engine/platform/Paths.h"
+#include "tools/pack/art/ArtStep.h"
+#include "tools/pack/objects/ObjectStep.h"
+#include "tools/pack/sound/SoundStep.h"
+
+namespace Orvane::Pack {
+
+PackResult PackContent(const std::filesystem::path& rSourceFolder, const std::filesystem::path& rContentFolder) {
+    Packing packing{Sources(rSourceFolder), BundleWriter(Paths::BundleFolder(rContentFolder))};
+
+    // Each step may refer to what the ones above it have packed, and add checks for the objects below.
+    PackArt(packing);
+    PackSounds(packing);
+    PackObjects(packing);
+
+    packing.Output.RemoveStale();
+    return {static_cast<int>(packing.Output.Bundles().size()), packing.Output.RewrittenCount()};
+}
+
+} // namespace Orvane::Pack

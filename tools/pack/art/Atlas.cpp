@@ -1,0 +1,34 @@
+#include "tools/pack/art/Atlas.h"
+
+#include <map>
+
+namespace Orvane::Pack {
+namespace {
+
+constexpr std::string_view BackdropsFolder = "backgrounds";
+
+void RequireDistinctNames(const std::vector<Atlas>& rAtlases) {
+    std::map<std::string, const SvgPicture*> seen;
+    for (const Atlas& atlas : rAtlases)
+        for (const SvgPicture& picture : atlas.Pictures)
+            if (const auto [first, isNew] = seen.emplace(picture.Name, &picture); !isNew)
+                throw ContentError(picture.Where, fmt::format("the sprite name '{0}' is taken by {1}", picture.Name,
+                                                              first->second->Where.File));
+}
+
+} // namespace
+
+std::vector<Atlas> Atlas::ReadAll(const Sources& rContent) {
+    std::map<std::string, std::vector<SvgPicture>> folders;
+    for (const std::filesystem::path& file : rContent.FilesIn("art", ".svg"))
+        folders[file.parent_path().filename()].push_back(
+            SvgPicture::Read(file.stem(), rContent.ReadText(file), rContent.NameOf(file)));
+
+    std::vector<Atlas> atlases;
+    for (auto& [name, pictures] : folders)
+        atlases.push_back({name, name == BackdropsFolder, std::move(pictures)});
+    RequireDistinctNames(atlases);
+    return atlases;
+}
+
+} // namespace Orvane::Pack
