@@ -1,6 +1,7 @@
 #include "tools/pack/Packer.h"
 
 #include "engine/platform/Paths.h"
+#include "tools/pack/VersionStep.h"
 #include "tools/pack/art/ArtStep.h"
 #include "tools/pack/objects/ObjectStep.h"
 #include "tools/pack/sound/SoundStep.h"
@@ -14,6 +15,7 @@ PackResult PackContent(const std::filesystem::path& rSourceFolder, const std::fi
     PackArt(packing);
     PackSounds(packing);
     PackObjects(packing);
+    WriteVersionTable(packing);
 
     packing.Output.RemoveStale();
     return {static_cast<int>(packing.Output.Bundles().size()), packing.Output.RewrittenCount()};

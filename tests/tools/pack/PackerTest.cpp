@@ -6,6 +6,7 @@
 #include "engine/reflect/TypeModule.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/RectTransform.h"
 #include "game/GameTypes.h"
 #include "tests/support/Content.h"
 #include "tests/support/Failure.h"
@@ -119,6 +120,27 @@ children:
     EXPECT_EQ(probe->Prefab->Root()->Name(), "Zebra");
     EXPECT_THAT(BundleFile(Paths::BundleFolder() / "game/ui/prefabs/shop.ab").Manifest().Dependencies,
                 ElementsAre("game/ui/prefabs/zebra.ab"));
+}
+
+TEST_F(PackerTest, RectanglesLandWhereTheShortFormSays) {
+    const Handle<SceneObject> shop = PackView(R"(
+rect: {size: [400, 600]}
+children:
+  - name: Header
+    rect: {anchor: top-edge, size: 80, inset: 10}
+    Image: {Sprite: box, Type: Sliced}
+    children:
+      - {name: Fill}
+      - {name: Close, rect: {anchor: right, at: [-5, 0], size: 60}}
+)");
+    const auto areaOf = [&shop](const char* rPath) {
+        const Handle<SceneObject> object = shop->Find(rPath);
+        EXPECT_THAT(object->GetComponents<RectTransform>(), SizeIs(1));
+        return object->GetComponent<RectTransform>()->LocalRect().Transformed(object->LocalToWorld());
+    };
+    EXPECT_EQ(areaOf("Header"), (Rect{{-190, 210}, {380, 80}}));
+    EXPECT_EQ(areaOf("Header/Fill"), areaOf("Header"));
+    EXPECT_EQ(areaOf("Header/Close"), (Rect{{125, 220}, {60, 60}}));
 }
 
 TEST_F(PackerTest, EveryMistakeIsReportedWithFileLineAndReason) {
