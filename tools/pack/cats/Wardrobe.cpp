@@ -1,6 +1,6 @@
 #include "tools/pack/cats/Wardrobe.h"
 
-#include "engine/assets/BundleFormat.h"
+#include "core/util/TextTool.h"
 #include "engine/platform/Files.h"
 #include "tools/pack/Words.h"
 
@@ -28,7 +28,7 @@ std::string Wardrobe::Dress(const PlainTable::Row& rRow, const std::filesystem::
     std::string slots;
     for (const auto& [column, cell] : rRow.Cells)
         if (std::ranges::count(SettingColumns, column) == 0)
-            slots += Slot(LowerCase(column), cell, rRow.Where);
+            slots += Slot(Core::TextTool::ToLower(column), cell, rRow.Where);
     const double scale = static_cast<double>(rRow.Number("Size", SmallestSize, LargestSize)) / FullSize;
     const Drawing& frame = Load(rFrame, rRow.Where);
     return fmt::format(R"svg({0}<style>{1}</style><defs>{2}</defs><g transform="scale({3})">{4}</g></svg>)svg",
@@ -41,7 +41,7 @@ std::string Wardrobe::CoatStyle(const PlainTable::Row& rRow) const {
         throw ContentError(rRow.Where, fmt::format("unknown coat '{0}'", rRow.Text("Coat")));
     std::string style;
     for (const std::string_view column : CoatColumns)
-        style += fmt::format(".{0}{{fill:{1}}}.{0}-line{{stroke:{1}}}", LowerCase(std::string(column)), coat->Text(column));
+        style += fmt::format(".{0}{{fill:{1}}}.{0}-line{{stroke:{1}}}", Core::TextTool::ToLower(column), coat->Text(column));
     return style;
 }
 
