@@ -27,7 +27,9 @@ protected:
         Write("parts/neck/scarf.svg", R"(<svg><path fill="currentColor"/></svg>)");
     }
 
-    void Write(const std::string& rFile, const std::string& rText) { Files::WriteText(mContent / "cats" / rFile, rText); }
+    void Write(const std::string& rFile, const std::string& rText) {
+        Files::WriteText(mContent / "cats" / rFile, rText);
+    }
     void WritePlanet(const std::string& rRows) { Write("planet03.csv", "Level,Size,Coat,Body,Neck\n" + rRows); }
     std::vector<ComposedSprite> Compose() const { return ComposeCats(mContent.Path()); }
 

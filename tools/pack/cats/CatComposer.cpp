@@ -35,7 +35,8 @@ std::vector<ComposedSprite> ComposeCats(const std::filesystem::path& rContentFol
     for (int planet = 1; planet <= HighestNumber; ++planet)
         for (const PlainTable::Row& row : RowsOf(folder / fmt::format("planet{0:02}.csv", planet))) {
             const int id = CatIdBase + planet * CatIdsPerPlanet + row.Number("Level", 1, HighestNumber);
-            Add(sprites, {fmt::format("cats_{0:02}", planet), fmt::format("cat_{0}", id), wardrobe.Dress(row, "cat.svg")},
+            Add(sprites,
+                {fmt::format("cats_{0:02}", planet), fmt::format("cat_{0}", id), wardrobe.Dress(row, "cat.svg")},
                 row.Where);
         }
     for (const PlainTable::Row& row : RowsOf(folder / "avatars.csv")) {

@@ -42,7 +42,8 @@ int PlainTable::Row::Number(std::string_view rColumn, int nLeast, int nMost) con
     int number = 0;
     const std::from_chars_result read = std::from_chars(text.data(), end, number);
     if (read.ec != std::errc() || read.ptr != end || number < nLeast || number > nMost)
-        throw ContentError(Where, fmt::format("{0} '{1}' is not a number from {2} to {3}", rColumn, text, nLeast, nMost));
+        throw ContentError(Where,
+                           fmt::format("{0} '{1}' is not a number from {2} to {3}", rColumn, text, nLeast, nMost));
     return number;
 }
 

@@ -22,7 +22,8 @@ constexpr std::array<std::string_view, 4> CoatColumns{"Fur", "Mark", "Belly", "E
 } // namespace
 
 Wardrobe::Wardrobe(const std::filesystem::path& rFolder)
-    : mFolder(rFolder), mCoats(PlainTable::Read(rFolder / "coats.csv")), mColours(PlainTable::Read(rFolder / "colours.csv")) {}
+    : mFolder(rFolder), mCoats(PlainTable::Read(rFolder / "coats.csv")),
+      mColours(PlainTable::Read(rFolder / "colours.csv")) {}
 
 std::string Wardrobe::Dress(const PlainTable::Row& rRow, const std::filesystem::path& rFrame) {
     std::string slots;
@@ -41,7 +42,8 @@ std::string Wardrobe::CoatStyle(const PlainTable::Row& rRow) const {
         throw ContentError(rRow.Where, fmt::format("unknown coat '{0}'", rRow.Text("Coat")));
     std::string style;
     for (const std::string_view column : CoatColumns)
-        style += fmt::format(".{0}{{fill:{1}}}.{0}-line{{stroke:{1}}}", Core::TextTool::ToLower(column), coat->Text(column));
+        style +=
+            fmt::format(".{0}{{fill:{1}}}.{0}-line{{stroke:{1}}}", Core::TextTool::ToLower(column), coat->Text(column));
     return style;
 }
 
@@ -58,7 +60,8 @@ std::string Wardrobe::Part(const std::string& rSlot, const std::string& rWord, c
     const std::string& content = Load(fmt::format("parts/{0}/{1}.svg", rSlot, name), rWhere).Content;
     const bool needsColour = content.find("currentColor") != std::string::npos;
     if (needsColour != (colon != std::string::npos))
-        throw ContentError(rWhere, fmt::format("the part '{0}' {1} colour", name, needsColour ? "needs a" : "takes no"));
+        throw ContentError(rWhere,
+                           fmt::format("the part '{0}' {1} colour", name, needsColour ? "needs a" : "takes no"));
     if (!needsColour)
         return content;
 
