@@ -1,5 +1,7 @@
 #include "tools/pack/art/Atlas.h"
 
+#include "tools/pack/cats/CatComposer.h"
+
 #include <map>
 
 namespace Orvane::Pack {
@@ -23,6 +25,9 @@ std::vector<Atlas> Atlas::ReadAll(const Sources& rContent) {
     for (const std::filesystem::path& file : rContent.FilesIn("art", ".svg"))
         folders[file.parent_path().filename()].push_back(
             SvgPicture::Read(file.stem(), rContent.ReadText(file), rContent.NameOf(file)));
+    for (ComposedSprite& cat : ComposeCats(rContent.Folder()))
+        folders[cat.Atlas].push_back(SvgPicture::Read(cat.Name, std::move(cat.Svg),
+                                                      fmt::format("{0} ({1})", rContent.NameOf("cats"), cat.Name)));
 
     std::vector<Atlas> atlases;
     for (auto& [name, pictures] : folders)
