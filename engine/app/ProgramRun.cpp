@@ -1,0 +1,29 @@
+#include "engine/app/ProgramRun.h"
+
+#include "engine/app/Application.h"
+#include "engine/assets/Assets.h"
+#include "engine/base/Runtime.h"
+#include "engine/store/KeyValueStore.h"
+
+namespace Orvane {
+
+ProgramRun::ProgramRun() {
+    // The store comes first: a refused run must not write into the other one's log.
+    KeyValueStore::Instance();
+    mLog.emplace();
+}
+
+void ProgramRun::Start(const std::string& rScene) {
+    Assets::OpenScene(rScene);
+    Scene::Current().StartPending();
+    Scene::Current().NotifyFocus(Application::IsFocused());
+}
+
+void ProgramRun::Finish() {
+    Scene::Current().NotifyQuit();
+    // At this stage the scene has gone, so what its components wrote as they were destroyed is saved too.
+    Runtime::AtShutdown([] { Guarded([] { KeyValueStore::Instance().Flush(); }); }, Runtime::ShutdownStage::Tasks);
+    Runtime::Shutdown();
+}
+
+} // namespace Orvane
