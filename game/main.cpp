@@ -2,6 +2,7 @@
 #include "engine/app/MainLoop.h"
 #include "engine/app/ProgramRun.h"
 #include "engine/app/Window.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/platform/Paths.h"
 #include "game/GameTypes.h"
 
@@ -19,6 +20,7 @@ void Play(const std::string& rDataFolder, const std::string& rSize) {
 
     ProgramRun run;
     Window window(options);
+    AudioDevice::Instance().Open();
     run.Start();
     RunMainLoop(window);
     run.Finish();

@@ -39,8 +39,6 @@ void Run(Options rOptions) {
     const bool isPiped = rOptions.Script == StandardInput;
     std::istringstream file(isPiped ? "" : Files::ReadText(rOptions.Script));
 
-    // Hours of play in a few seconds are nothing to listen to.
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
     Paths::SetDataFolder(rOptions.DataFolder);
     Game::RegisterTypes();
     Drive::Driver driver(rOptions.Driver);
