@@ -120,6 +120,10 @@ void HttpTransfer::PollAll() {
             Connection::Complete(message->easy_handle, message->data.result);
 }
 
+bool HttpTransfer::AnyUnderWay() {
+    return Runtime::Local<Multiplexer>().Handle.use_count() > 1;
+}
+
 HttpTransfer::HttpTransfer(HttpRequest rRequest) : mRequest(std::move(rRequest)) {
     if (Url().starts_with(FileScheme))
         ReadLocalFile(Url().substr(FileScheme.size()));

@@ -14,6 +14,8 @@ public:
 
     /// Moves every transfer on; the frame loop calls it.
     static void PollAll();
+    /// Whether any transfer is waiting for the network.
+    static bool AnyUnderWay();
 
     explicit HttpTransfer(HttpRequest rRequest);
     ~HttpTransfer();

@@ -3,12 +3,14 @@
 #include "engine/app/Application.h"
 #include "engine/app/FrameLoop.h"
 #include "engine/base/Random.h"
+#include "engine/http/HttpTransfer.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Paths.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/KeyValueStore.h"
 #include "tools/drive/Inspection.h"
 
+#include <thread>
 #include <utility>
 
 namespace Orvane::Drive {
@@ -46,6 +48,9 @@ Driver::Driver(DriverOptions rOptions)
 }
 
 void Driver::RunFrame() {
+    // The network does not run on the manual clock, so its replies would otherwise come minutes late.
+    if (HttpTransfer::AnyUnderWay())
+        std::this_thread::sleep_for(std::chrono::duration<double>(FrameSeconds()));
     FrameLoop::RunFrame(FrameSeconds());
     CheckLog();
 }
