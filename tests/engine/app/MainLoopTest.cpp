@@ -1,5 +1,5 @@
-#include "engine/app/Application.h"
 #include "engine/app/MainLoop.h"
+#include "engine/app/Application.h"
 #include "engine/app/Window.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
@@ -55,8 +55,9 @@ TEST_F(MainLoopTest, KeepsToTheTargetRateUntilASignalEndsIt) {
 }
 
 TEST_F(MainLoopTest, PointersArriveAsScreenPoints) {
-    Deliver({{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 10, .y = 30}},
-             {.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 5, .x = 0.5f, .y = 0.25f}}});
+    Deliver(
+        {{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 10, .y = 30}},
+         {.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 5, .x = 0.5f, .y = 0.25f}}});
     ASSERT_EQ(Input::Touches().size(), 2u);
     EXPECT_EQ(Input::Touches()[0].Position, Vec2(10, 170));
     EXPECT_EQ(Input::Touches()[1].Position, Vec2(50, 150));
@@ -64,9 +65,13 @@ TEST_F(MainLoopTest, PointersArriveAsScreenPoints) {
 
 TEST_F(MainLoopTest, ComponentsHearEachChangeOfStateOnce) {
     Testing::RunFrames();
-    Deliver({WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST),
-             WindowEvent(SDL_WINDOWEVENT_MINIMIZED), WindowEvent(SDL_WINDOWEVENT_RESTORED),
-             WindowEvent(SDL_WINDOWEVENT_MAXIMIZED), WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), {.type = SDL_QUIT}});
+    Deliver({WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED),
+             WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST),
+             WindowEvent(SDL_WINDOWEVENT_MINIMIZED),
+             WindowEvent(SDL_WINDOWEVENT_RESTORED),
+             WindowEvent(SDL_WINDOWEVENT_MAXIMIZED),
+             WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED),
+             {.type = SDL_QUIT}});
     EXPECT_THAT(Game->Heard, testing::ElementsAre("blur", "pause", "resume", "focus"));
     EXPECT_TRUE(Application::IsQuitting());
 }

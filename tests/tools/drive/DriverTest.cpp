@@ -1,3 +1,4 @@
+#include "tools/drive/Driver.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Files.h"
 #include "engine/store/KeyValueStore.h"
@@ -8,7 +9,6 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/TempFolder.h"
-#include "tools/drive/Driver.h"
 #include "tools/drive/Script.h"
 
 #include <sstream>
