@@ -174,6 +174,12 @@ TEST_F(PackerTest, EveryMistakeIsReportedWithFileLineAndReason) {
     }
 }
 
+TEST_F(PackerTest, AMistakeInsideAPieceAlsoNamesItsUser) {
+    Write("pieces/kit.yaml", "Icon:\n  params: {kind: box}\n  Image: {Sprite: icon_$kind}");
+    EXPECT_EQ(FailureOf([this] { PackView("{use: Icon, with: {kind: cat}}"); }),
+              "content/pieces/kit.yaml:3: unknown Sprite 'icon_cat' (used by content/views/Shop.yaml)");
+}
+
 TEST_F(PackerTest, BadPicturesAreNamed) {
     const std::pair<std::string, const char*> pictures[] = {
         {"a cat", "no <svg> element"},

@@ -48,9 +48,21 @@ private:
         const Shelf* Home;
     };
 
+    ZipFile::Entry Compile(const fs::path& rFile, std::string_view rEnding, const AssetFinder& rFindAsset) const {
+        try {
+            return mDocuments.Compile(rFile, rEnding, rFindAsset);
+        } catch (const ContentError& rError) {
+            // A line inside a piece may be wrong for only one of the piece's users.
+            const std::string user = mPacking.Content.NameOf(rFile);
+            if (std::string_view(rError.what()).starts_with(user))
+                throw;
+            throw FormatError("{0} (used by {1})", rError.what(), user);
+        }
+    }
+
     void PackFile(Waiting rSource) {
         std::set<std::string> dependencies;
-        const Entries entries{mDocuments.Compile(rSource.File, rSource.Home->Ending, Finder(dependencies))};
+        const Entries entries{Compile(rSource.File, rSource.Home->Ending, Finder(dependencies))};
         const std::string name = Core::TextTool::ToLower(rSource.File.stem().string());
         mPacking.Output.Write(fmt::format("{0}/{1}.ab", rSource.Home->BundleFolder, name), entries, dependencies);
     }
@@ -60,7 +72,7 @@ private:
         const AssetFinder finder = Finder(dependencies);
         Entries entries;
         for (const fs::path& file : mPacking.Content.FilesIn("scenes", ".yaml"))
-            entries.push_back(mDocuments.Compile(file, BundleFormat::SceneEnding, finder));
+            entries.push_back(Compile(file, BundleFormat::SceneEnding, finder));
         const DataNode builtins = mDocuments.Read("builtin.yaml");
         for (const DataNode& builtin : builtins.AsList())
             entries.push_back(BuiltinEntry(builtin, finder));
