@@ -3,6 +3,7 @@
 #include "engine/app/FrameLoop.h"
 
 #include <cmath>
+#include <thread>
 
 namespace Orvane::Testing {
 
@@ -22,6 +23,13 @@ void RunUntil(const std::function<bool()>& rCondition) {
             throw InvalidOperationError("The condition did not come true in {0} frames.", MostFrames);
         RunFrames();
     }
+}
+
+void RunUntilInRealTime(const std::function<bool()>& rCondition) {
+    RunUntil([&rCondition] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return rCondition();
+    });
 }
 
 } // namespace Orvane::Testing

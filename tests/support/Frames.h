@@ -19,4 +19,13 @@ T Finish(const Task<T>& rTask) {
     return rTask.Result();
 }
 
+/// RunUntil for something outside the process, such as a server: real time passes between the frames.
+void RunUntilInRealTime(const std::function<bool()>& rCondition);
+
+template <class T>
+T FinishInRealTime(const Task<T>& rTask) {
+    RunUntilInRealTime([&rTask] { return rTask.IsDone(); });
+    return rTask.Result();
+}
+
 } // namespace Orvane::Testing
