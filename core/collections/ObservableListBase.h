@@ -18,6 +18,14 @@ public:
     virtual void InsertObject(int nIndex, const Value& rItem) = 0;
     virtual int IndexOfObject(const Value& rItem) const = 0;
 
+    /// A copy of the items, in order.
+    std::vector<Value> Objects() const {
+        std::vector<Value> items;
+        for (int index = 0; index < Count(); ++index)
+            items.push_back(GetObject(index));
+        return items;
+    }
+
     /// Gives the new item's index.
     int AddObject(const Value& rItem) {
         InsertObject(Count(), rItem);

@@ -10,8 +10,8 @@
 
 namespace Orvane::Core {
 
-/// Reads JSON text into a tree, in one pass. Scalars may be bare or quoted, comments are allowed, and a character that
-/// starts no token is skipped.
+/// The entry to the TarskJson library. Reads JSON text into a tree, in one pass. Scalars may be bare or quoted,
+/// comments are allowed, and a character that starts no token is skipped.
 class JsonParser {
 public:
     /// The deepest nesting of objects and arrays that is read or written.

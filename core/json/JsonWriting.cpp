@@ -1,5 +1,6 @@
 // From the program's values to a tree: JsonParser::ToJsonNode.
 
+#include "core/collections/ObservableListBase.h"
 #include "core/json/JsonArray.h"
 #include "core/json/JsonAttributes.h"
 #include "core/json/JsonClass.h"
@@ -22,9 +23,9 @@ Ptr<JsonNode> ScalarNode(const Value& rValue) {
     return node;
 }
 
-Ptr<JsonNode> ListNode(const Value& rList, std::size_t nDepth) {
+Ptr<JsonNode> ListNode(std::vector<Value> rElements, std::size_t nDepth) {
     std::vector<Ptr<JsonNode>> elements;
-    for (Value& element : rList.GetType().ElementsOf(rList))
+    for (Value& element : rElements)
         elements.push_back(NodeOf(std::move(element), nDepth));
     return std::make_shared<JsonArray>(std::move(elements));
 }
@@ -63,9 +64,11 @@ Ptr<JsonNode> RecordNode(Value& rRecord, std::size_t nDepth) {
 Ptr<JsonNode> NodeOf(Value rValue, std::size_t nDepth) {
     if (nDepth > JsonParser::MaxDepth)
         throw InvalidOperationError("The value is nested too deeply for JSON; it may refer to itself.");
+    if (rValue.Is<Ptr<ObservableListBase>>())
+        return ListNode(rValue.As<Ptr<ObservableListBase>>()->Objects(), nDepth + 1);
     const Type& type = rValue.GetType();
     switch (type.Kind) {
-    case TypeKind::List: return ListNode(rValue, nDepth + 1);
+    case TypeKind::List: return ListNode(type.ElementsOf(rValue), nDepth + 1);
     case TypeKind::Map: return MapNode(rValue, nDepth + 1);
     case TypeKind::Class: return RecordNode(rValue, nDepth + 1);
     case TypeKind::Enum: return std::make_shared<JsonData>(type.ToInteger(rValue));

@@ -16,12 +16,19 @@ public:
     virtual std::span<const Type* const> GetAllTypes() const { return {}; }
     virtual Value Instantiate(std::string_view /*rTypeName*/, const Arguments& /*rArgs*/) const { return {}; }
 
+    /// An object that is no T throws TypeError.
+    template <class T>
+    Ptr<T> Instantiate(std::string_view rTypeName, const Arguments& rArgs) const {
+        return Instantiate(rTypeName, rArgs).template As<Ptr<T>>();
+    }
+
     const std::string AssemblyName;
 };
 
 /// The types registered in the TypeModule of its name, as of Load.
 class TypeResolveAssembly_Drovel : public TypeResolveAssembly {
 public:
+    using TypeResolveAssembly::Instantiate;
     using TypeResolveAssembly::TypeResolveAssembly;
 
     void Load() override;

@@ -38,6 +38,10 @@ std::string FolderName(Platform nPlatform) {
     return ABPlatform::PlatformNames(nPlatform) + "_Assetbundles";
 }
 
+std::string_view FlagText(bool bFlag) {
+    return bFlag ? "True" : "False";
+}
+
 } // namespace
 
 void ABServerURL::Describe(TypeBuilder<ABServerURL>& rType) {
@@ -45,13 +49,13 @@ void ABServerURL::Describe(TypeBuilder<ABServerURL>& rType) {
 }
 
 void ABPlatform::Initialize() {
-    Log::Info("IsDevelopeMode: {0}", IsDevelopeMode());
-    Log::Info("IsSumilateMode Scene: {0}", IsSumilateMode_Scene());
-    Log::Info("IsSumilateMode Avatar: {0}", IsSumilateMode_Avatar());
-    Log::Info("IsSumilateMode Config: {0}", IsSumilateMode_Config());
-    Log::Info("IsSumilateMode GUI: {0}", IsSumilateMode_GUI());
-    Log::Info("IsSumilateMode Script: {0}", IsSumilateMode_Script());
-    Log::Info("IsSumilateMode Effect: {0}", IsSumilateMode_Effect());
+    Log::Info("IsDevelopeMode: {0}", FlagText(IsDevelopeMode()));
+    Log::Info("IsSumilateMode Scene: {0}", FlagText(IsSumilateMode_Scene()));
+    Log::Info("IsSumilateMode Avatar: {0}", FlagText(IsSumilateMode_Avatar()));
+    Log::Info("IsSumilateMode Config: {0}", FlagText(IsSumilateMode_Config()));
+    Log::Info("IsSumilateMode GUI: {0}", FlagText(IsSumilateMode_GUI()));
+    Log::Info("IsSumilateMode Script: {0}", FlagText(IsSumilateMode_Script()));
+    Log::Info("IsSumilateMode Effect: {0}", FlagText(IsSumilateMode_Effect()));
     CurRuntimePlatform = RuntimePlatform_To_Plaform(Application::RunningPlatform());
 }
 

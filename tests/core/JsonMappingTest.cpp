@@ -1,3 +1,4 @@
+#include "core/collections/ObservableList.h"
 #include "core/json/ITypeRedirect.h"
 #include "core/json/JsonAttributes.h"
 #include "core/json/JsonParser.h"
@@ -128,6 +129,10 @@ TEST_F(JsonMapping, ReadsContainersAndEnumerations) {
     EXPECT_EQ((table->ToDict<std::int64_t, Tech>()[5000000000]), (Tech{4, 1}));
     EXPECT_EQ((table->ToDictionary<std::string, Tech>().at("5000000000")), (Tech{4, 1}));
     EXPECT_THROW((JsonParser::Parse(R"({"a":1,"b":2})")->ToDict<int, int>()), ArgumentError);
+}
+
+TEST_F(JsonMapping, AnObservableListIsWrittenAsAnArray) {
+    EXPECT_EQ(Write(ObservableList<int>({1, 2})), R"(["1","2"])");
 }
 
 TEST_F(JsonMapping, AValueOfTheWrongKindIsReported) {

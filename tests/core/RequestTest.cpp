@@ -96,8 +96,10 @@ TEST_F(Requests, ACoroutineRequestIsOverWhenItsRoutineIs) {
     const Task<> finished = errand->Finished();
     RunFrames();
     EXPECT_TRUE(errand->keepWaiting());
+    EXPECT_FALSE(finished.IsDone());
     RunFrames();
     EXPECT_FALSE(errand->keepWaiting());
+    RunFrames();
     EXPECT_TRUE(finished.IsDone());
     EXPECT_TRUE(TookErrors("the job broke"));
 }

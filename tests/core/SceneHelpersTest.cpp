@@ -48,8 +48,9 @@ TEST(GameObjectPool, ADoubleReleaseIsReportedAndPoolsOnce) {
     pool.Free(cat);
     pool.Free(cat);
     pool.Free(nullptr);
-    EXPECT_THAT(Testing::LogCapture::Current().Lines(),
-                ElementsAre("Internal error. Trying to destroy object that is already released to pool.", "重复释放对象"));
+    EXPECT_THAT(
+        Testing::LogCapture::Current().Lines(),
+        ElementsAre("Internal error. Trying to destroy object that is already released to pool.", "重复释放对象"));
     EXPECT_TRUE(Testing::TookErrors("重复释放对象"));
     EXPECT_EQ(pool.Alloc(), cat);
     EXPECT_NE(pool.Alloc(), cat);

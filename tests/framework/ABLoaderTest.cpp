@@ -91,7 +91,8 @@ TEST_F(BundleLoading, EachKindOfLoadFillsItsOwnResult) {
 TEST_F(BundleLoading, AnUnknownBundleIsLoggedAndCompletesAtOnce) {
     EXPECT_FALSE(mLoader.LoadAllAssets("none.ab").Result()->AllAssets);
     mLoader.UnloadAsset("none.ab");
-    EXPECT_THAT(LogCapture::Current().TakeErrors(), testing::AllOf(SizeIs(2), testing::Each("Can not find assetbundle: -- none.ab")));
+    EXPECT_THAT(LogCapture::Current().TakeErrors(),
+                testing::AllOf(SizeIs(2), testing::Each("Can not find assetbundle: -- none.ab")));
 }
 
 TEST_F(BundleLoading, AMissingFileCompletesEveryWaitingLoadAndIsTriedAgainLater) {

@@ -73,13 +73,13 @@ TEST_F(Versions, ATableHasExactlyTheseBytes) {
 TEST_F(Versions, TheLaunchEntersWhatThePackerWrote) {
     ReadVersionTable();
     EXPECT_THAT(mLoadingView->Calls, ElementsAre("show 1 Game loading...", "show 0.2 Game loading...", "hide"));
-    EXPECT_THAT(Logged("--- Streaming MD5: "), ElementsAre(ToHEXString(GetMD5(mTable.string()))));
+    EXPECT_THAT(Logged("--- Streaming MD5: "), ElementsAre(Md5Text(Files::ReadBytes(mTable))));
     EXPECT_EQ(Entry(CatBundle).ABPath, Shipped(CatBundle));
     EXPECT_THAT(Entry(CatBundle).ABDependNames, testing::Contains(SoundBundle));
 
     const Ptr<ABVersionEntry> sound = Finish(ABVersion::Load(mTable)).value().Version->GetEntry(SoundBundle);
     EXPECT_EQ(sound->Size(), std::filesystem::file_size(Shipped(SoundBundle)));
-    EXPECT_EQ(sound->MD5(), ToHEXString(GetMD5(Shipped(SoundBundle).string())));
+    EXPECT_EQ(sound->MD5(), Md5Text(Files::ReadBytes(Shipped(SoundBundle))));
 
     std::filesystem::remove(Shipped("ABVersion_MD5.Bin"));
     EXPECT_NO_THROW(ReadVersionTable());
@@ -143,7 +143,9 @@ protected:
     }
 
     static void Update() { FinishInRealTime(ABUpdater::Instance().UpdateResource_Sync()); }
-    std::filesystem::path Stored(const std::string& rName) const { return mPlatform.GetPersistentFile_CurPlatform(rName); }
+    std::filesystem::path Stored(const std::string& rName) const {
+        return mPlatform.GetPersistentFile_CurPlatform(rName);
+    }
 
     const std::string mServerRoot = Paths::DataFolder() / "server";
     const std::filesystem::path mOffered = mServerRoot + "/Linux_Assetbundles";

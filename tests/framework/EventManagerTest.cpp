@@ -21,7 +21,8 @@ protected:
     EventBus() { mBus.Initialize(); }
 
     /// A handler that leaves its mark, and then does whatever else is asked.
-    EventCallback Marking(char nMark, std::function<void()> rThen = [] {}) {
+    EventCallback Marking(
+        char nMark, std::function<void()> rThen = [] {}) {
         return [=, this](const EventArg&) {
             mHeard += nMark;
             rThen();

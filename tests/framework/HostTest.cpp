@@ -94,8 +94,9 @@ TEST_F(Hosts, PauseAndFocusDecideTogether) {
         bool Focus, Pause, Started;
         const char* Call;
     };
-    const Case cases[] = {{true, false, false, "resume "}, {true, false, true, ""},        {true, true, true, "pause "},
-                          {true, true, false, ""},         {false, false, true, "pause "}, {false, true, true, "pause "},
+    const Case cases[] = {{true, false, false, "resume "}, {true, false, true, ""},
+                          {true, true, true, "pause "},    {true, true, false, ""},
+                          {false, false, true, "pause "},  {false, true, true, "pause "},
                           {false, false, false, ""},       {false, true, false, ""}};
     const auto logic = std::make_shared<Logic>();
     mMain->MainLogicObj = logic;

@@ -24,7 +24,7 @@ struct RecordingLoadingView : Framework::ILoadingView {
 /// the framework's services set up as far as the version step.
 class PackedApplication : public testing::Test {
 protected:
-    /// The cat's template, and the bundles of its picture and its voice.
+    /// The cat depends on two bundles: that of its picture, and that of the sounds.
     static constexpr const char* CatBundle = "game/scene/cat.ab";
     static constexpr const char* SoundBundle = "game/sound.ab";
     static constexpr const char* GardenBundle = "game/levels/garden.ab";
