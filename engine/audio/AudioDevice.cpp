@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Orvane {
 namespace {
@@ -17,6 +19,31 @@ constexpr int Forever = -1;
 constexpr int NoChannel = -1;
 /// A sound that is cut off at full level clicks.
 constexpr int StopFadeMilliseconds = 60;
+
+/// While it lives, nothing reaches the terminal's error stream.
+class MutedTerminal {
+public:
+    MutedTerminal() {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+
+    ~MutedTerminal() {
+        dup2(mSaved, STDERR_FILENO);
+        close(mSaved);
+    }
+
+private:
+    int mSaved = dup(STDERR_FILENO);
+};
+
+bool OpenMixer() {
+    // Without a card the system's sound library prints a page of complaints; the log gets the one line that matters.
+    const MutedTerminal muted;
+    // Allowing no change of format makes SDL convert to whatever the card wants.
+    return Mix_OpenAudioDevice(AudioClip::SampleRate, AUDIO_S16SYS, 1, BufferSamples, nullptr, 0) == 0;
+}
 
 int MixerVolume(float fVolume) {
     return static_cast<int>(Clamp01(fVolume) * MIX_MAX_VOLUME);
@@ -54,8 +81,7 @@ AudioDevice::~AudioDevice() {
 bool AudioDevice::Open() {
     if (!mChannels.empty())
         return true;
-    // Allowing no change of format makes SDL convert to whatever the card wants.
-    if (Mix_OpenAudioDevice(AudioClip::SampleRate, AUDIO_S16SYS, 1, BufferSamples, nullptr, 0) != 0) {
+    if (!OpenMixer()) {
         Log::Info("Playing without sound: {0}", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
