@@ -5,6 +5,8 @@
 #include "tools/drive/Driver.h"
 #include "tools/drive/Script.h"
 
+#include <fmt/chrono.h>
+
 #include <iomanip>
 #include <iostream>
 #include <sstream>
@@ -26,9 +28,12 @@ struct Options {
 Time::LocalTime ParseTime(const std::string& rText) {
     std::tm fields{};
     std::istringstream text(rText);
-    if (!(text >> std::get_time(&fields, "%Y-%m-%dT%H:%M:%S")) || text.peek() != EOF)
+    text >> std::get_time(&fields, "%Y-%m-%dT%H:%M:%S");
+    const std::time_t seconds = timegm(&fields);
+    // The reader accepts a text that stops early, or the 31st of February; neither is written back the same.
+    if (fmt::format("{0:%FT%T}", fmt::gmtime(seconds)) != rText)
         throw FormatError("\"{0}\" is no time such as 2027-03-01T12:00:00", rText);
-    return Time::LocalTime(std::chrono::seconds(timegm(&fields)));
+    return Time::LocalTime(std::chrono::seconds(seconds));
 }
 
 void Run(Options rOptions) {
