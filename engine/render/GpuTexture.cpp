@@ -9,9 +9,9 @@
 namespace Orvane {
 namespace {
 
-void SetBoundFilter(GLint nFilter) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, nFilter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, nFilter);
+bool CanMipmapAnySize() {
+    const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions.find("GL_OES_texture_npot") != std::string_view::npos;
 }
 
 /// Returns whether every pixel was opaque.
@@ -33,7 +33,7 @@ GpuTexture::GpuTexture(glm::ivec2 rSize) : mGpu(Gpu::Current().weak_from_this())
     glBindTexture(GL_TEXTURE_2D, mId);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    SetBoundFilter(GL_NEAREST);
+    ApplyFilter();
 }
 
 GpuTexture::~GpuTexture() {
@@ -47,6 +47,8 @@ void GpuTexture::Write(glm::ivec2 rCorner, Bitmap rPixels) {
     const bool isWhole = glm::ivec2(rPixels.Width(), rPixels.Height()) == mSize;
     mIsOpaque = Premultiply(rPixels) && isWhole;
     rPixels.FlipRows();
+    if (std::exchange(mHasMipmaps, false))
+        ApplyFilter();
     glBindTexture(GL_TEXTURE_2D, mId);
     if (isWhole) {
         Allocate(rPixels);
@@ -58,10 +60,24 @@ void GpuTexture::Write(glm::ivec2 rCorner, Bitmap rPixels) {
 }
 
 void GpuTexture::SetSmooth(bool bSmooth) {
-    if (std::exchange(mIsSmooth, bSmooth) == bSmooth)
+    if (std::exchange(mIsSmooth, bSmooth) != bSmooth)
+        ApplyFilter();
+}
+
+void GpuTexture::AddMipmaps() {
+    if (mHasMipmaps || !CanMipmapAnySize())
         return;
     glBindTexture(GL_TEXTURE_2D, mId);
-    SetBoundFilter(bSmooth ? GL_LINEAR : GL_NEAREST);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    mHasMipmaps = true;
+    ApplyFilter();
+}
+
+void GpuTexture::ApplyFilter() const {
+    const GLint filter = mIsSmooth ? GL_LINEAR : GL_NEAREST;
+    glBindTexture(GL_TEXTURE_2D, mId);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mIsSmooth && mHasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
 }
 
 void GpuTexture::Bind(int nUnit) {

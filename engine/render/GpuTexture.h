@@ -18,6 +18,8 @@ public:
 
     void Write(glm::ivec2 rCorner, Bitmap rPixels);
     void SetSmooth(bool bSmooth);
+    /// Adds halved copies of its present pixels, where the device can, so that it stays smooth when drawn small.
+    void AddMipmaps();
     /// Known to have no see-through pixel.
     bool IsOpaque() const { return mIsOpaque; }
 
@@ -27,6 +29,7 @@ public:
 private:
     void Allocate(const Bitmap& rPixels);
     void AllocateIfNeeded();
+    void ApplyFilter() const;
 
     /// The storage goes with its GPU, which may be first.
     std::weak_ptr<Gpu> mGpu;
@@ -35,6 +38,7 @@ private:
     unsigned mFramebuffer = 0;
     bool mIsAllocated = false;
     bool mIsSmooth = false;
+    bool mHasMipmaps = false;
     bool mIsOpaque = false;
 };
 

@@ -10,7 +10,8 @@ namespace {
 
 constexpr const char* DefaultPass = R"(
 void main() {
-    vec4 color = texture2D(_MainTex, vUv) * vTint;
+    // The bias picks the mipmap that is shrunk onto the screen, never one that is stretched.
+    vec4 color = texture2D(_MainTex, vUv, -0.5) * vTint;
 #ifdef UI_GRAY
     color.rgb = vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114)));
 #endif

@@ -2,11 +2,22 @@
 
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
+#include "engine/input/Screen.h"
 #include "engine/render/GpuTexture.h"
 
 #include <utility>
 
 namespace Orvane {
+namespace {
+
+/// Filtering blends two pixels each way, so art shrunk further than that turns jagged. Mipmaps mend it, but cost
+/// memory and time that a larger window need not pay.
+bool IsTooDenseForScreen(float fDensity) {
+    const Vec2 scale = Screen::Size() / Vec2(Screen::ReferenceSize);
+    return fDensity > 1 && fDensity > 2 * std::min(scale.x, scale.y);
+}
+
+} // namespace
 
 Texture::Texture(int nWidth, int nHeight) : mSize(std::max(nWidth, 1), std::max(nHeight, 1)) {}
 
@@ -35,6 +46,8 @@ GpuTexture& Texture::Upload() {
     for (Patch& patch : std::exchange(mPatches, {}))
         mOnGpu->Write(patch.Corner, std::move(patch.Pixels));
     mOnGpu->SetSmooth(mFilter == FilterMode::Bilinear);
+    if (IsTooDenseForScreen(mDensity))
+        mOnGpu->AddMipmaps();
     return *mOnGpu;
 }
 

@@ -77,6 +77,16 @@ TEST_F(DrawingTest, AlphaBlendsAndLeavesNoDarkFringe) {
     EXPECT_THAT(PixelAt(32, 32), LooksLike(Color{1, 0.5f, 0.5f}));
 }
 
+TEST_F(DrawingTest, ThinLinesOfDenseArtSurviveASmallWindow) {
+    Bitmap stripes(250, 250, Color32::From(Color::Black));
+    for (int y = 0; y < stripes.Height(); ++y)
+        for (int x = 0; x < stripes.Width(); x += 2)
+            stripes.At(x, y) = Color32::White;
+    Show(std::make_shared<Texture>(stripes, 1.5f));
+    for (const int x : {10, 21, 32, 47})
+        EXPECT_THAT(PixelAt(x, 32), LooksLike(Color{0.5f, 0.5f, 0.5f}));
+}
+
 TEST_F(DrawingTest, TheGreyMaterialFollowsItsKeyword) {
     const auto grey = std::make_shared<Material>(Shader::Find("UI/Default_Gray"));
     Show(Green)->Look = grey;
