@@ -8,6 +8,7 @@
 #include "framework/assets/ABPlatform.h"
 #include "framework/assets/ABVersion.h"
 #include "framework/events/INetMessage.h"
+#include "framework/graphics/RapidBlurEffect.h"
 #include "framework/input/InputManager.h"
 #include "framework/input/TouchInput.h"
 #include "framework/objects/MBContainer.h"
@@ -38,6 +39,7 @@ void RegisterServices(TypeModule& rModule) {
         .Add<ABVersion, Core::SerializerBinary>("ABVersion")
         .Add<ABVersionEntry, Core::SerializerBinary>("ABVersionEntry")
         .Add<ABLoader, Component>("ABLoader")
+        .Add<RapidBlurEffect, Component>("RapidBlurEffect")
         .Add<SoundManager, Component>("SoundManager")
         .Add<MouseTouchMonitor, Component>("MouseTouchMonitor")
         .Add<TouchInput, Component>("TouchInput")

@@ -38,6 +38,14 @@ public:
         int mIndex = 0;
     };
 
+    static void DeduceType(Type& rType) {
+        rType.Base = &TypeOf<ObservableListBase>();
+        rType.ToBase = [](void* rList) -> void* {
+            return static_cast<ObservableListBase*>(static_cast<ObservableList*>(rList));
+        };
+        rType.Element = &TypeOf<Item>();
+    }
+
     ObservableList() = default;
     explicit ObservableList(std::vector<Item> rItems) : mInnerList(std::move(rItems)) {}
 

@@ -33,7 +33,7 @@ public:
 
     /// A property with a getter and a setter.
     template <class TGetter, class TSetter, class... TMarkers>
-    requires std::is_member_function_pointer_v<TGetter> TypeBuilder& Property(const char* rName, TGetter rGetter,
+    requires(!std::is_member_object_pointer_v<TGetter>) TypeBuilder& Property(const char* rName, TGetter rGetter,
                                                                               TSetter rSetter, TMarkers... rMarkers) {
         using Held = std::remove_cvref_t<std::invoke_result_t<TGetter, T&>>;
         ReadOnly(rName, rGetter, rMarkers...);

@@ -75,6 +75,9 @@ void DeduceKind(Type& rType) {
 template <class T>
 Type& Deduce() {
     Type& type = Type::Of(typeid(T));
+    // A class template, whose instances nobody registers, can say what they have in common.
+    if constexpr (requires { T::DeduceType(type); })
+        T::DeduceType(type);
     if constexpr (!ObjectType<T> && std::is_copy_constructible_v<T>) {
         DeduceKind<T>(type);
         type.AddressIn = [](std::any& rData) -> void* { return std::any_cast<T>(&rData); };

@@ -77,6 +77,7 @@ public:
     void SetRotation(Quat rRotation);
     /// The product of its own and its ancestors' scales.
     Vec3 WorldScale() const;
+    Mat4 LocalToParent() const;
     const Mat4& LocalToWorld() const;
     /// All zeros when a scale of 0 leaves no way back.
     Mat4 WorldToLocal() const;

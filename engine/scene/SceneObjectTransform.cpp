@@ -44,13 +44,17 @@ Vec3 SceneObject::WorldScale() const {
     return mParent ? mParent->WorldScale() * mLocalScale : mLocalScale;
 }
 
+Mat4 SceneObject::LocalToParent() const {
+    Mat4 matrix = glm::mat4_cast(mLocalRotation);
+    for (int axis = 0; axis < 3; ++axis)
+        matrix[axis] *= mLocalScale[axis];
+    matrix[3] = Vec4(mLocalPosition, 1);
+    return matrix;
+}
+
 const Mat4& SceneObject::LocalToWorld() const {
     if (mIsWorldStale) {
-        Mat4 local = glm::mat4_cast(mLocalRotation);
-        for (int axis = 0; axis < 3; ++axis)
-            local[axis] *= mLocalScale[axis];
-        local[3] = Vec4(mLocalPosition, 1);
-        mLocalToWorld = mParent ? mParent->LocalToWorld() * local : local;
+        mLocalToWorld = mParent ? mParent->LocalToWorld() * LocalToParent() : LocalToParent();
         mIsWorldStale = false;
     }
     return mLocalToWorld;

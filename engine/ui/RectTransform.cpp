@@ -42,6 +42,15 @@ Rect RectTransform::WorldRect() const {
     return mRect.Transformed(Owner()->LocalToWorld());
 }
 
+Rect RectTransform::RectIn(const SceneObject& rSpace) const {
+    if (!Owner()->IsWithin(rSpace))
+        return mRect.Transformed(rSpace.WorldToLocal() * Owner()->LocalToWorld());
+    Mat4 matrix(1);
+    for (const SceneObject* object = Owner().Get(); object != &rSpace; object = object->Parent().Get())
+        matrix = object->LocalToParent() * matrix;
+    return mRect.Transformed(matrix);
+}
+
 Rect RectTransform::ScreenRect() const {
     const Handle<Canvas> canvas = Owner()->GetComponentInParent<Canvas>();
     return canvas && canvas->WorldCamera ? canvas->WorldCamera->WorldToScreen(WorldRect()) : Rect();

@@ -39,6 +39,8 @@ public:
     /// In its object's own space, where the pivot is the origin.
     const Rect& LocalRect() const { return mRect; }
     Rect WorldRect() const;
+    /// In another object's space. For an ancestor the result is exact, however that is scaled or moved itself.
+    Rect RectIn(const SceneObject& rSpace) const;
     /// In screen pixels, as its canvas's camera sees it; empty outside a canvas.
     Rect ScreenRect() const;
     /// The point of its own space that the camera shows at that screen point.

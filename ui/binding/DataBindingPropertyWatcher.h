@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/util/UtilTool.h"
 #include "engine/base/Subscription.h"
 #include "engine/reflect/Object.h"
 
@@ -23,9 +24,8 @@ public:
     }
 
     void PropertyChanged(const std::string& rPropertyName) const {
-        // The action may replace this watcher.
-        if (rPropertyName == mPropertyName && mAction)
-            std::function(mAction)();
+        if (rPropertyName == mPropertyName)
+            Core::UtilTool::SafeExecute(mAction);
     }
 
 private:

@@ -33,7 +33,8 @@ void MemberBindingAbstract::GetPaths() {
     ViewPaths = GetAllViewPaths(Owner());
     ViewProp = MakeViewDataBindingProperty(Owner(), ViewPath);
     if (ViewProp)
-        ModelPaths = GetAllViewModelPaths(GetViewModelProperties(Owner(), *ViewProp->Property->ValueType, IsListTemplate));
+        ModelPaths =
+            GetAllViewModelPaths(GetViewModelProperties(Owner(), *ViewProp->Property->ValueType, IsListTemplate));
     ChooseDefault(ViewPath, ViewPaths);
     ChooseDefault(ViewModelPath, ModelPaths);
 }

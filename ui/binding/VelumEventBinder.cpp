@@ -6,8 +6,8 @@ namespace Orvane::UI {
 
 VelumEventBinder::VelumEventBinder(AnyEvent rVelumEvent, EventAction rAction)
     : mVelumEvent(std::move(rVelumEvent)), mAction(std::move(rAction)),
-      mListener(mVelumEvent.AddListener([this](std::vector<Value> rArguments) { EventHandler(std::move(rArguments)); })) {
-}
+      mListener(
+          mVelumEvent.AddListener([this](std::vector<Value> rArguments) { EventHandler(std::move(rArguments)); })) {}
 
 void VelumEventBinder::Dispose() {
     if (const AnyEvent event = std::exchange(mVelumEvent, {}); event.RemoveListener)
@@ -18,7 +18,8 @@ void VelumEventBinder::EventHandler(std::vector<Value> rArguments) const {
     Core::UtilTool::SafeExecute(mAction, Framework::EventArg{std::move(rArguments)});
 }
 
-std::unique_ptr<VelumEventBinderBase> VelumEventBinderFactory::Create(const AnyEvent* rVelumEvent, EventAction rAction) {
+std::unique_ptr<VelumEventBinderBase> VelumEventBinderFactory::Create(const AnyEvent* rVelumEvent,
+                                                                      EventAction rAction) {
     return rVelumEvent ? std::make_unique<VelumEventBinder>(*rVelumEvent, std::move(rAction)) : nullptr;
 }
 

@@ -43,8 +43,8 @@ void ViewModelDataSourceClones::DeleteClones(const Handle<SceneObject>& rTemplat
     UITool::DeleteChildren(rParent, true);
 }
 
-Handle<SceneObject> ViewModelDataSourceClones::AddClone(const SceneObject& rTemplate, const Handle<SceneObject>& rParent,
-                                                        std::string rName) {
+Handle<SceneObject> ViewModelDataSourceClones::AddClone(const SceneObject& rTemplate,
+                                                        const Handle<SceneObject>& rParent, std::string rName) {
     Handle<SceneObject> clone = mClones.emplace_back(rTemplate.Clone(rParent));
     clone->SetName(std::move(rName));
     clone->SetActive(true);

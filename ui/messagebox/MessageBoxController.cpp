@@ -16,7 +16,8 @@ void MessageBoxViewModel::Describe(TypeBuilder<MessageBoxViewModel>& rType) {
 void MessageBoxController::Describe(TypeBuilder<MessageBoxController>& rType) {
     using Self = MessageBoxController;
     rType.Field("MessageInfo", &Self::MessageInfo, GameBindingAttribute{"MessageInfo"})
-        .Method("OnMessageTipsHandler", &Self::OnMessageTipsHandler, EventAttribute{MessageBoxManager::UI_MESSAGE_BOX_TIPS})
+        .Method("OnMessageTipsHandler", &Self::OnMessageTipsHandler,
+                EventAttribute{MessageBoxManager::UI_MESSAGE_BOX_TIPS})
         .Method("OnBtnConfirm_Clicked", &Self::OnBtnConfirm_Clicked, Bindable)
         .Method("OnBtnCancel_Clicked", &Self::OnBtnCancel_Clicked, Bindable)
         .Method("OnBtnClose_Clicked", &Self::OnBtnClose_Clicked, Bindable);

@@ -179,7 +179,8 @@ void ViewConnection::FillTabItems(ViewModelDataSourceTab& rSource) const {
     rSource.DeleteClones(strip.TabTemplateGo, strip.Owner());
     strip.TabButtons.clear();
     for (int index = 0; index < items.Count(); ++index) {
-        const Handle<SceneObject> tab = rSource.AddClone(*strip.TabTemplateGo, strip.Owner(), fmt::format("tab_{0}", index));
+        const Handle<SceneObject> tab =
+            rSource.AddClone(*strip.TabTemplateGo, strip.Owner(), fmt::format("tab_{0}", index));
         OnListViewFillCellFunc(*tab, index, items);
         const Handle<TabButton> button = tab->GetOrAddComponent<TabButton>();
         button->SetGroup(rSource.TabView);
@@ -195,8 +196,8 @@ void ViewConnection::FillArrayItems(ViewModelDataSourceArray& rSource) const {
     const Handle<SceneObject> parent = rSource.ItemTemplateGo->Parent();
     rSource.DeleteClones(rSource.ItemTemplateGo, parent);
     for (int index = 0; index < items.Count(); ++index)
-        OnListViewFillCellFunc(*rSource.AddClone(*rSource.ItemTemplateGo, parent, fmt::format("list_{0}", index)), index,
-                               items);
+        OnListViewFillCellFunc(*rSource.AddClone(*rSource.ItemTemplateGo, parent, fmt::format("list_{0}", index)),
+                               index, items);
 }
 
 void ViewConnection::OnListViewFillCellFunc(const SceneObject& rCell, int nIndex, const BoundList& rList) const {

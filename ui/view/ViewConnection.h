@@ -28,7 +28,8 @@ private:
     bool ConnectMember(MemberBindingAbstract& rBinding) const;
     static bool ConnectCellMember(MemberBindingAbstract& rBinding, const Ptr<ViewModel>& rItem);
     template <class TSource>
-    void ConnectSources(const std::vector<Handle<TSource>>& rSources, void (ViewConnection::*rFill)(TSource&) const) const;
+    void ConnectSources(const std::vector<Handle<TSource>>& rSources,
+                        void (ViewConnection::*rFill)(TSource&) const) const;
     Ptr<ViewModel> OwnerOf(const DataBindingProperty& rProperty, const std::string& rPath) const;
 
     void BindingList(ViewModelDataSourceList& rSource) const;

@@ -30,7 +30,8 @@ void ViewController::AssignToField(const std::string& rKey, const Ptr<ViewModel>
     for (const Member* field : GetType().Members(MemberKind::Field))
         if (GameDataBindingTypeResolve::ViewModelKeyOf(*field) == rKey)
             return field->Set(*this, Value(rViewModel));
-    Log::Error("ViewModel {0} is not define in ViewController({1})", rViewModel->GetType().FullName, GetType().FullName);
+    Log::Error("ViewModel {0} is not define in ViewController({1})", rViewModel->GetType().FullName,
+               GetType().FullName);
 }
 
 void ViewController::DataBindingConnect(const Handle<ViewModelContainer>& rContainer) {

@@ -23,7 +23,9 @@ public:
     void Hide() { OnHide(); }
     void Closing() { OnClose(); }
 
-    void AddViewModel(const std::string& rKey, Ptr<ViewModel> rViewModel) { ViewModels.Add(rKey, std::move(rViewModel)); }
+    void AddViewModel(const std::string& rKey, Ptr<ViewModel> rViewModel) {
+        ViewModels.Add(rKey, std::move(rViewModel));
+    }
     Ptr<ViewModel> GetViewModel(const std::string& rKey) const { return ViewModels[rKey]; }
     /// Makes the template's view models and hands them to the marked fields.
     void BindingViewModels(const Handle<ViewModelContainer>& rContainer);

@@ -11,6 +11,7 @@ TrackControl::TrackControl() {
 
 void TrackControl::Describe(TypeBuilder<TrackControl>& rType) {
     rType.Field("Direction", &TrackControl::Direction)
+        .Field("IsReversed", &TrackControl::IsReversed)
         .Field("HandleRect", &TrackControl::HandleRect)
         .Property("Value", &TrackControl::GetValue, &TrackControl::SetValue)
         .Event("OnValueChanged", &TrackControl::OnValueChanged);
@@ -32,7 +33,8 @@ void TrackControl::OnEnable() {
 float TrackControl::ShareAt(const PointerEvent& rEvent, const RectTransform& rPart) const {
     const RectTransform& track = *rPart.Owner()->Parent()->GetComponent<RectTransform>();
     const Vec2 along = track.ScreenToLocal(rEvent.Position, *rEvent.PressCamera) - track.LocalRect().Min;
-    return along[Direction] / std::max(track.Size()[Direction], 1.0f);
+    const float share = along[Direction] / std::max(track.Size()[Direction], 1.0f);
+    return IsReversed ? 1 - share : share;
 }
 
 void TrackControl::Span(const Handle<RectTransform>& rPart, float fFrom, float fTo) const {
@@ -40,8 +42,8 @@ void TrackControl::Span(const Handle<RectTransform>& rPart, float fFrom, float f
         return;
     Vec2 min = rPart->AnchorMin();
     Vec2 max = rPart->AnchorMax();
-    min[Direction] = fFrom;
-    max[Direction] = fTo;
+    min[Direction] = IsReversed ? 1 - fTo : fFrom;
+    max[Direction] = IsReversed ? 1 - fFrom : fTo;
     rPart->SetAnchors(min, max);
 }
 

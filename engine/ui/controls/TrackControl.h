@@ -15,6 +15,8 @@ public:
     void SetValue(float fValue);
 
     Axis Direction = Horizontal;
+    /// True: the value grows to the left, or downwards.
+    bool IsReversed = false;
     /// The knob; optional for a slider.
     Handle<RectTransform> HandleRect;
     Event<float> OnValueChanged;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/ui/graphics/Image.h"
+
+namespace Orvane::UI {
+
+/// Gives the image on its object its sprite's own size whenever a bound flag is written, whatever its value.
+class ImageNativeSize : public Component {
+public:
+    static void Describe(TypeBuilder<ImageNativeSize>& rType) {
+        rType.Property("IsNativeSizeChanged", &ImageNativeSize::IsNativeSizeChanged,
+                       &ImageNativeSize::SetNativeSizeChanged, Transient{});
+    }
+
+    bool IsNativeSizeChanged() const { return mIsNativeSizeChanged; }
+
+    void SetNativeSizeChanged(bool bIsChanged) {
+        mIsNativeSizeChanged = bIsChanged;
+        Owner()->GetComponent<Image>()->SetNativeSize();
+    }
+
+private:
+    bool mIsNativeSizeChanged = false;
+};
+
+} // namespace Orvane::UI

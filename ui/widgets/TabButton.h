@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/ui/controls/Toggle.h"
+
+namespace Orvane::UI {
+
+/// One tab of a TabView.
+class TabButton : public Toggle {
+public:
+    static void Describe(TypeBuilder<TabButton>& rType);
+
+    void OnTabValueChanged(bool bValue);
+
+    int TabIndex = 0;
+    /// Shown while it is on, and while it is off.
+    std::vector<Handle<SceneObject>> TabContents;
+    std::vector<Handle<SceneObject>> DeactiveTabContents;
+
+private:
+    void OnWake() override;
+    void OnDestroy() override;
+};
+
+} // namespace Orvane::UI
