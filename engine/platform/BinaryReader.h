@@ -2,6 +2,8 @@
 
 #include "engine/platform/Bytes.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <type_traits>
@@ -36,6 +38,14 @@ public:
         std::conditional_t<std::is_same_v<T, bool>, std::uint8_t, T> value;
         std::memcpy(&value, ReadBytes(sizeof value).data(), sizeof value);
         return static_cast<T>(value);
+    }
+
+    /// A number whose highest byte comes first.
+    template <class T>
+    requires std::is_arithmetic_v<T> T ReadBigEndian() {
+        std::array<std::uint8_t, sizeof(T)> bytes;
+        std::ranges::reverse_copy(ReadBytes(bytes.size()), bytes.begin());
+        return std::bit_cast<T>(bytes);
     }
 
     ByteView ReadBytes(std::size_t nCount);

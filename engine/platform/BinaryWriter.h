@@ -2,6 +2,7 @@
 
 #include "engine/platform/Bytes.h"
 
+#include <algorithm>
 #include <bit>
 #include <type_traits>
 
@@ -16,6 +17,14 @@ public:
     void Write(T nValue) {
         static_assert(std::endian::native == std::endian::little);
         WriteBytes({reinterpret_cast<const std::uint8_t*>(&nValue), sizeof nValue});
+    }
+
+    /// A number with its highest byte first.
+    template <class T>
+    requires std::is_arithmetic_v<T>
+    void WriteBigEndian(T nValue) {
+        Write(nValue);
+        std::reverse(mBytes.end() - sizeof nValue, mBytes.end());
     }
 
     void WriteBytes(ByteView rBytes);

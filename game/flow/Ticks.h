@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/base/Time.h"
+
+#include <cstdint>
+
+/// Dates as the saved records keep them: local time in units of 100 nanoseconds since 0001-01-01.
+namespace Game::Ticks {
+
+using Duration = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
+
+inline constexpr std::int64_t PerDay = Duration(std::chrono::days(1)).count();
+
+constexpr std::int64_t Of(Orvane::Time::LocalTime rTime) {
+    constexpr std::chrono::local_days Origin{std::chrono::year(1) / 1 / 1};
+    return Duration(rTime - Origin).count();
+}
+
+inline std::int64_t Now() {
+    return Of(Orvane::Time::LocalNow());
+}
+
+/// Today at 00:00.
+inline std::int64_t Today() {
+    return Now() / PerDay * PerDay;
+}
+
+} // namespace Game::Ticks

@@ -1,0 +1,51 @@
+#include "game/flow/save/DataStorageManager.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
+#include "engine/store/KeyValueStore.h"
+
+namespace Game {
+
+DataStorageManager::DataStorageManager() : LastSaveTime(Time::RealSinceStartup()) {}
+
+void DataStorageManager::AddTable(const std::string& rName, Ptr<IDataStorageTable> rTable) {
+    if (mDataTables.ContainsKey(rName))
+        return Log::Error("Data table is repeat: {0}.", rName);
+    Deref(rTable).SetTableName(rName);
+    mDataTables.Add(rName, std::move(rTable));
+}
+
+void DataStorageManager::FrequencySave() {
+    if (Time::RealSinceStartup() - LastSaveTime <= SaveTimeSpace)
+        return;
+    Save();
+    LastSaveTime = Time::RealSinceStartup();
+}
+
+void DataStorageManager::Save() {
+    for (const auto& [name, table] : mDataTables)
+        table->Save();
+}
+
+void DataStorageManager::LoadAll() {
+    for (const auto& [name, table] : mDataTables)
+        table->Load();
+}
+
+void DataStorageManager::ForceSave() {
+    for (const auto& [name, table] : mDataTables)
+        table->ForceSave();
+}
+
+void DataStorageManager::ForceSaveByTableName(const std::string& rName) {
+    if (const Ptr<IDataStorageTable> table = mDataTables[rName])
+        table->ForceSave();
+}
+
+const std::filesystem::path& DataStorageManager::KeepDamagedStore() {
+    if (mDamagedCopy.empty())
+        mDamagedCopy = KeyValueStore::Instance().CopyAside("damaged");
+    return mDamagedCopy;
+}
+
+} // namespace Game

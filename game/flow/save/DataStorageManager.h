@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/TSingleton.h"
+#include "core/collections/Dict.h"
+#include "game/flow/save/TDataStorageTable.h"
+
+#include <filesystem>
+
+namespace Game {
+
+/// Owns the saved tables and writes the dirty ones from time to time.
+class DataStorageManager : public TSingleton<DataStorageManager> {
+public:
+    /// Forgets every table.
+    void Initialize() { mDataTables.Clear(); }
+
+    /// A name that is taken is logged, and the table stays unnamed and unregistered.
+    void AddTable(const std::string& rName, Ptr<IDataStorageTable> rTable);
+
+    template <class T>
+    Ptr<TDataStorageTable<T>> AddTable(const std::string& rName, bool bAllowLoad) {
+        const auto table = std::make_shared<TDataStorageTable<T>>();
+        AddTable(rName, table);
+        if (bAllowLoad)
+            table->Load();
+        return table;
+    }
+
+    /// Called every frame: writes the dirty tables once more than SaveTimeSpace has passed.
+    void FrequencySave();
+    /// Writes the dirty tables now.
+    void Save();
+    void LoadAll();
+    void ForceSave();
+    void ForceSaveByTableName(const std::string& rName);
+
+    /// Copies the whole store aside, once in a run, and gives the copy's path.
+    const std::filesystem::path& KeepDamagedStore();
+
+    /// Both in real seconds.
+    double SaveTimeSpace = 2;
+    double LastSaveTime;
+
+private:
+    friend TSingleton;
+    DataStorageManager();
+
+    Dict<std::string, Ptr<IDataStorageTable>> mDataTables;
+    std::filesystem::path mDamagedCopy;
+};
+
+} // namespace Game

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "core/collections/Dict.h"
+#include "game/flow/save/DataTableBase.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Game {
+
+/// An owned technology.
+struct Tech {
+    static void Describe(TypeBuilder<Tech>& rType);
+
+    int ID = 0;
+    int Level = 0;
+    /// The game-clock second of its last action.
+    int LastDoTime = 0;
+};
+
+/// A running multiplier of the production.
+struct SpeedUpRatio {
+    static void Describe(TypeBuilder<SpeedUpRatio>& rType);
+
+    int Ratio = 0;
+    /// Seconds left.
+    int Time = 0;
+
+    bool operator==(const SpeedUpRatio&) const = default;
+};
+
+enum class ESaveFlag { E_PLAYER, E_FLAG_MAX };
+
+/// All that is saved of the player apart from the planets. Whoever changes a field calls SetDirty.
+class PlayerData : public DataTableBase {
+public:
+    static constexpr const char* TableName = "PlayerData";
+    static constexpr const char* DefaultIcon = "headIcon0";
+
+    static void Describe(TypeBuilder<PlayerData>& rType);
+
+    void CheckPlayable() const override;
+    /// Notes today as the day of the wheel's last refill.
+    void UpdateTurnTableDateTime();
+
+    std::string uId;
+    /// The avatar's sprite name.
+    std::string Icon = DefaultIcon;
+    std::string Name;
+    double Gold = 0;
+    int Diamond = 0;
+    /// Spins of the lucky wheel left today.
+    int TurnTableCount = 0;
+    /// The day of the wheel's last refill, in Ticks.
+    std::int64_t TurnTableDateTime = 0;
+    /// The game-clock second of the last production credit; 0 or less marks a new player.
+    int LastIncProductionTime = 0;
+    /// Purchases by cat ID.
+    Dict<int, int> CatPurchaseCountDic;
+    std::vector<SpeedUpRatio> SpeedUpList;
+    std::vector<Tech> TechList;
+    /// The cat ID in each unopened super box.
+    std::vector<int> SuperBox;
+    int CurrentPlanetId = 1;
+    bool IsEFXMuted = false;
+    bool IsBGMMuted = false;
+    /// The tutorial step reached.
+    int GameNavigationStep = 0;
+    /// Whether the player has been asked for a rating, and to share the game.
+    bool IsShowScorePage = false;
+    bool IsShowSocialShare = false;
+    /// The day of the first launch, in Ticks.
+    std::int64_t StartGameDatetime = 0;
+    /// Whether the second-day and the seventh-day events were sent.
+    bool TriggerD2 = false;
+    bool TriggerD7 = false;
+};
+
+} // namespace Game

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/TSingleton.h"
+#include "engine/task/Task.h"
+#include "game/flow/tables/RofRows.h"
+#include "game/flow/tables/RofTable.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+
+namespace Orvane {
+class Asset;
+}
+
+namespace Game {
+
+/// Names the asset that a table is read from.
+struct ROFPathAttribute {
+    const char* AssetName;
+};
+
+/// The configuration tables: read once at launch, fixed afterwards. Asking for one that was not read throws NullError.
+class RofManager : public TSingleton<RofManager> {
+public:
+    static constexpr const char* BundlePath = "game/rofconfig.ab";
+
+    struct TableInfo {
+        ROFPathAttribute Path;
+        RofTableBase::RowFactory MakeRow;
+        void (*Build)(RofManager& rManager, ByteView rFile);
+    };
+
+    /// Every table, in the order of loading.
+    static std::span<const TableInfo> Tables();
+
+    /// A table that is missing is logged; one that is damaged throws.
+    Task<> Initialize(std::string rBundlePath);
+    void LoadFromAssets(const std::vector<Ptr<Asset>>& rAssets);
+    /// Each table from the file of its name, whatever the extension.
+    void LoadFromFolder(const std::filesystem::path& rFolder);
+
+    /// The English text, or the ID in decimal when there is none.
+    std::string GetMultiLanguage(int nTextID) const;
+
+    const RofTable<RofLanguageRow>& RofLanguageTable() const { return Deref(mLanguage); }
+    const RofTable<RofParameterRow>& RofParameterTable() const { return Deref(mParameter); }
+    const RofTable<RofCatRow>& RofCatTable() const { return Deref(mCat); }
+    const RofTable<RofPlanetRow>& RofPlanetTable() const { return Deref(mPlanet); }
+    const RofTable<RofMapRow>& RofMapTable() const { return Deref(mMap); }
+    const RofTable<RofTechRow>& RofTechTable() const { return Deref(mTech); }
+    const RofTable<RofTechLevelRow>& RofTechLevelTable() const { return Deref(mTechLevel); }
+    const RofTable<RofNamesRow>& RofNamesTable() const { return Deref(mNames); }
+
+    /// Null when the technology has no such level.
+    const RofTechLevelRow* FindTechLevel(int nTechID, int nLevel) const;
+
+private:
+    friend TSingleton;
+    template <class TRow>
+    using Slot = std::optional<RofTable<TRow>>;
+
+    RofManager() = default;
+
+    template <class TRow, Slot<TRow> RofManager::*Table>
+    static constexpr TableInfo Describe(ROFPathAttribute rPath);
+
+    /// rFindFile gives the bytes of an asset name, or null.
+    void LoadTables(const std::function<const Bytes*(const std::string&)>& rFindFile);
+
+    Slot<RofLanguageRow> mLanguage;
+    Slot<RofParameterRow> mParameter;
+    Slot<RofCatRow> mCat;
+    Slot<RofPlanetRow> mPlanet;
+    Slot<RofMapRow> mMap;
+    Slot<RofTechRow> mTech;
+    Slot<RofTechLevelRow> mTechLevel;
+    Slot<RofNamesRow> mNames;
+};
+
+} // namespace Game

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+
+namespace Game {
+
+/// The developer console's commands, typed as a word and its arguments joined by "=": "addspeed=2=60". None of them
+/// leaves a state that the next launch could not play.
+class GM {
+public:
+    /// An unknown word does nothing. A number that is missing or wrong throws FormatError before anything changes.
+    void GmCommand(std::string_view rContent);
+
+    void AddGold(double fAmount);
+    void AddDiamond(int nAmount);
+    void AddSpeed(int nRatio, int nTime);
+    void ResetTurnTableCount();
+    void ResetGold();
+    void ResetDiamond();
+    /// Moves the player to the cat's planet, opening the ones before it, and adds the cat.
+    void AddCat(int nCatID);
+    /// Fills the current planet's first maps with their lowest kinds, and moves to the last of them.
+    void passcat();
+    void DoCompletedGameNagivation();
+    /// Adds some of the lowest kinds to the current map.
+    void mapcat();
+};
+
+} // namespace Game

@@ -1,0 +1,101 @@
+#include "game/world/Player.h"
+
+#include "engine/base/Random.h"
+#include "engine/platform/DeviceId.h"
+#include "game/flow/Ticks.h"
+#include "game/flow/save/DataStorageManager.h"
+#include "game/flow/tables/RofManager.h"
+
+namespace Game {
+namespace {
+
+constexpr double PlanetSaveSeconds = 1;
+
+} // namespace
+
+bool Player::Init() {
+    mData = DataStorageManager::Instance().AddTable<PlayerData>(PlayerData::TableName, true);
+    mLastSaveTime = 0;
+    mLastRefreshCat = 0;
+    NowTimeStamp = 0;
+    IsTreasureBoxShouldShow = false;
+    StageMgr.Init(*this);
+    CalcNowTimeStamp();
+    return true;
+}
+
+void Player::EnterGame() {
+    LoadData();
+    NewPlayerFirstEnter();
+    PlayerData& data = Data();
+    if (data.Name.empty())
+        data.Name = GetRandomName();
+    if (data.uId.empty())
+        data.uId = fmt::format("{0}_{1}", DeviceId(), Ticks::Now());
+    if (data.Icon.empty())
+        data.Icon = PlayerData::DefaultIcon;
+}
+
+void Player::LoadData() {
+    Deref(mData).Load();
+    StageMgr.LoadData();
+    CurrentDisplayPlanetID = Data().CurrentPlanetId;
+    if (Data().GameNavigationStep > LastRestartingStep)
+        return;
+    // The early tutorial steps point at particular cats and boxes, so they can only be played from the beginning.
+    Data().GameNavigationStep = 0;
+    NewPlayerFirstEnter();
+    Data().SetDirty();
+    StageMgr.Restart();
+}
+
+void Player::NewPlayerFirstEnter() {
+    PlayerData& data = Data();
+    if (data.LastIncProductionTime > 0)
+        return;
+    data.Gold = StartingGold;
+    data.Diamond = 0;
+    data.SetDirty();
+}
+
+std::string Player::GetRandomName() const {
+    const RofTable<RofNamesRow>& names = RofManager::Instance().RofNamesTable();
+    return Deref(names.GetDataByRow(Random::Range(0, names.RowNum()))).Name;
+}
+
+void Player::CalcNowTimeStamp() {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(Time::LocalNow().time_since_epoch());
+    NowTimeStamp = static_cast<int>(seconds.count());
+}
+
+void Player::FrequencySave(double fRealTime) {
+    if (fRealTime < mLastSaveTime + PlanetSaveSeconds)
+        return;
+    mLastSaveTime = fRealTime;
+    SaveAll();
+}
+
+void Player::SaveAll() {
+    StageMgr.FrequencySave();
+}
+
+void Player::InputGMCommand(std::string_view rContent) {
+    mGMMgr.GmCommand(rContent);
+}
+
+void Player::IncrementPurchaseCount(int nCatID) {
+    Data().CatPurchaseCountDic.Set(nCatID, GetPurchaseCount(nCatID) + 1);
+    Data().SetDirty();
+}
+
+int Player::GetCurrentPlanetMapIndex() {
+    Planet* planet = StageMgr.GetCurPlanet();
+    const Map* map = planet ? planet->GetMapByID(planet->CurMapID) : nullptr;
+    return map ? static_cast<int>(map - planet->Maps.data()) : 0;
+}
+
+void Player::AddCatSpawnBox(int nCount) {
+    Deref(StageMgr.GetCurPlanet()).Maps.at(0).AddBoxes(nCount);
+}
+
+} // namespace Game
