@@ -1,11 +1,16 @@
 #include "game/GameTypes.h"
 
+#include "engine/reflect/TypeModule.h"
+#include "game/flow/FlowTypes.h"
+#include "ui/GameNamespace.h"
 #include "ui/UITypes.h"
 
 namespace Game {
 
 void RegisterTypes() {
-    Orvane::UI::RegisterUITypes();
+    RegisterUITypes();
+    TypeModule module(GameModule, "Game");
+    RegisterFlowTypes(module);
 }
 
 } // namespace Game

@@ -79,7 +79,9 @@ void CreateFolder(const fs::path& rFolder) {
 
 fs::path UnusedName(const fs::path& rPath, std::string_view rLabel) {
     for (int number = 1;; ++number) {
-        fs::path candidate = fmt::format("{0}.{1}-{2}", rPath.string(), rLabel, number);
+        fs::path candidate = rPath;
+        candidate.replace_filename(
+            fmt::format("{0}-{1}-{2}{3}", rPath.stem().string(), rLabel, number, rPath.extension().string()));
         if (!fs::exists(candidate))
             return candidate;
     }

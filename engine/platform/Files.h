@@ -19,7 +19,7 @@ void WriteText(const std::filesystem::path& rPath, std::string_view rText);
 /// Creates the folder with its parents; nothing when it exists.
 void CreateFolder(const std::filesystem::path& rFolder);
 
-/// The first of "<path>.<label>-1", "<path>.<label>-2", ... that does not exist.
+/// For "save.db", the first of "save-<label>-1.db", "save-<label>-2.db", ... that does not exist.
 std::filesystem::path UnusedName(const std::filesystem::path& rPath, std::string_view rLabel);
 
 } // namespace Orvane::Files

@@ -46,7 +46,7 @@ void KeyValueStore::Open() {
 
 void KeyValueStore::SetUnreadableFileAside(const std::string& rReason) {
     mDatabase.reset();
-    const fs::path aside = Files::UnusedName(mPath, "unreadable");
+    const fs::path aside = Files::UnusedName(mPath, "damaged");
     fs::rename(mPath, aside);
     Log::Warning("{0}. The file is kept as {1}; starting with no saved data.", rReason, aside.string());
 }

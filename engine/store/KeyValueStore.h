@@ -21,7 +21,7 @@ public:
     static KeyValueStore& Instance();
 
     /// Refuses a folder that another store has open. A file that is no readable store is renamed to
-    /// "save.db.unreadable-N", with a warning, and the store starts empty.
+    /// "save-damaged-N.db", with a warning, and the store starts empty.
     explicit KeyValueStore(const std::filesystem::path& rFolder);
     ~KeyValueStore();
 
@@ -35,7 +35,7 @@ public:
     /// the changes stay pending for the next flush.
     void Flush();
 
-    /// Copies what has been flushed to a new file "save.db.<label>-N" and returns its path.
+    /// Copies what has been flushed to a new file "save-<label>-N.db" and returns its path.
     std::filesystem::path CopyAside(const std::string& rLabel);
 
 private:

@@ -39,7 +39,8 @@ struct Command {
 constexpr Command Commands[] = {
     {"addgold", [](GM& rGM, const Words& rWords) { rGM.AddGold(Argument<double>(rWords, 1)); }},
     {"adddia", [](GM& rGM, const Words& rWords) { rGM.AddDiamond(Argument<int>(rWords, 1)); }},
-    {"addspeed", [](GM& rGM, const Words& rWords) { rGM.AddSpeed(Argument<int>(rWords, 1), Argument<int>(rWords, 2)); }},
+    {"addspeed",
+     [](GM& rGM, const Words& rWords) { rGM.AddSpeed(Argument<int>(rWords, 1), Argument<int>(rWords, 2)); }},
     {"resetturn", [](GM& rGM, const Words&) { rGM.ResetTurnTableCount(); }},
     {"resetgold", [](GM& rGM, const Words&) { rGM.ResetGold(); }},
     {"resetdia", [](GM& rGM, const Words&) { rGM.ResetDiamond(); }},

@@ -68,8 +68,8 @@ Task<> RofManager::Initialize(std::string rBundlePath) {
 
 void RofManager::LoadFromAssets(const std::vector<Ptr<Asset>>& rAssets) {
     LoadTables([&rAssets](const std::string& rName) -> const Bytes* {
-        const auto found =
-            std::ranges::find_if(rAssets, [&rName](const Ptr<Asset>& rAsset) { return rAsset && rAsset->Name() == rName; });
+        const auto found = std::ranges::find_if(
+            rAssets, [&rName](const Ptr<Asset>& rAsset) { return rAsset && rAsset->Name() == rName; });
         const auto* text = found == rAssets.end() ? nullptr : dynamic_cast<const TextAsset*>(found->get());
         return text ? &text->Content() : nullptr;
     });

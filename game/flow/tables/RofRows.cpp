@@ -119,8 +119,13 @@ std::vector<RofColumn> RofNamesRow::Columns() {
 }
 
 std::vector<RofColumn> RofExampleRow::Columns() {
-    return {{"ID", &ID},         {"Value1", &Value1}, {"Value2", &Value2},                  {"Value3", &Value3},
-            {"Value4", &Value4}, {"Value5", &Value5}, {"Value6LanID", &Value6LanID, TextID}};
+    return {{"ID", &ID},
+            {"Value1", &Value1},
+            {"Value2", &Value2},
+            {"Value3", &Value3},
+            {"Value4", &Value4},
+            {"Value5", &Value5},
+            {"Value6LanID", &Value6LanID, TextID}};
 }
 
 std::string RofExampleRow::Value6() const {

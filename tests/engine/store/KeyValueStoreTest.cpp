@@ -74,8 +74,8 @@ TEST_F(KeyValueStoreTest, UnreadableFilesAreSetAsideAndNeverOverwritten) {
         store.SetString("a", "1");
         store.Flush();
     }
-    EXPECT_EQ(Files::ReadText(Folder / "save.db.unreadable-1"), std::string(5000, 'x'));
-    EXPECT_EQ(Files::ReadText(Folder / "save.db.unreadable-2"), std::string(5000, 'y'));
+    EXPECT_EQ(Files::ReadText(Folder / "save-damaged-1.db"), std::string(5000, 'x'));
+    EXPECT_EQ(Files::ReadText(Folder / "save-damaged-2.db"), std::string(5000, 'y'));
     EXPECT_THAT(RowsOf(File), SizeIs(1));
 }
 
