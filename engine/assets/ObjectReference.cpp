@@ -29,6 +29,14 @@ SceneObject& FindObject(const std::string& rPath, SceneObject& rFrom, const Data
     rReference.Fail(fmt::format("there is no object '{0}'", rPath));
 }
 
+Ptr<Object> NumberedComponent(const DataNode& rReference, const SceneObject& rFrom, const Type& rWanted) {
+    long long remaining = DataNode::Scalar(rReference.Text.substr(1), rReference.Where).AsInteger();
+    for (const Handle<Component>& component : rFrom.GetComponentsInChildren<Component>(Include::Inactive))
+        if (component->GetType().IsA(rWanted) && remaining-- == 0)
+            return component->shared_from_this();
+    rReference.Fail(fmt::format("{0} has no {1} {2}", rFrom.Path(), rWanted.Name(), rReference.Text));
+}
+
 } // namespace
 
 const Type& FindAuthoredType(std::string_view rName, const Type& rBase, const DataNode& rPlace) {
@@ -47,6 +55,8 @@ const Type& FindAuthoredType(std::string_view rName, const Type& rBase, const Da
 
 Ptr<Object> ResolveReference(const DataNode& rReference, SceneObject& rFrom, const Type& rWanted) {
     const std::string& text = rReference.AsText();
+    if (text.starts_with('@'))
+        return NumberedComponent(rReference, rFrom, rWanted);
     const std::size_t mark = text.find('#');
     SceneObject& object = FindObject(text.substr(0, mark), rFrom, rReference);
     if (mark == std::string::npos && object.GetType().IsA(rWanted))

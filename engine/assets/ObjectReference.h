@@ -12,7 +12,7 @@ const Type& FindAuthoredType(std::string_view rName, const Type& rBase, const Da
 ///
 /// "." and ".." are that object and its parent. Any other text is the tail of a path, looked for below `rFrom`, then
 /// below its parent, and so on, so that each copy of a piece finds its own parts. "#Type" at the end picks a component;
-/// without it `rWanted` does.
+/// without it `rWanted` does. The packer also writes "@2" for the third `rWanted` on or below `rFrom`.
 Ptr<Object> ResolveReference(const DataNode& rReference, SceneObject& rFrom, const Type& rWanted);
 
 } // namespace Orvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/pack/Packing.h"
+
 #include <filesystem>
 
 namespace Orvane::Pack {
@@ -11,6 +13,7 @@ struct PackResult {
 
 /// Checks the authored content and brings the packed content up to date with it. The types it names must be
 /// registered. The first fault throws, with its file and line.
-PackResult PackContent(const std::filesystem::path& rSourceFolder, const std::filesystem::path& rContentFolder);
+PackResult PackContent(const std::filesystem::path& rSourceFolder, const std::filesystem::path& rContentFolder,
+                       std::vector<Packing::ComponentCheck> rFirstChecks = {});
 
 } // namespace Orvane::Pack

@@ -3,6 +3,7 @@
 #include "engine/assets/BundleFormat.h"
 #include "engine/assets/ColorText.h"
 #include "engine/assets/ObjectBuilder.h"
+#include "tools/pack/bindings/BindingShorthand.h"
 #include "tools/pack/objects/RectShorthand.h"
 
 namespace Orvane::Pack {
@@ -21,6 +22,7 @@ void DropSlots(DataNode& rObject) {
 void ExpandShorthands(DataNode& rObject) {
     DropSlots(rObject);
     ExpandRects(rObject);
+    ExpandBindings(rObject);
 }
 
 Ptr<Asset> Build(ObjectBuilder& rBuilder, const std::string& rName, std::string_view rEnding) {
@@ -55,9 +57,13 @@ ZipFile::Entry Documents::Compile(const std::filesystem::path& rFile, std::strin
 
     ObjectBuilder builder(document, rFindAsset);
     const Ptr<Asset> built = Build(builder, rFile.stem(), rEnding);
-    for (const ObjectBuilder::Authored& component : builder.Components())
-        for (const Packing::ComponentCheck& check : mPacking.ComponentChecks)
-            component.Source->Blame([&] { check(*component.Target, *component.Source); });
+    for (const Packing::ComponentCheck& check : mPacking.ComponentChecks) {
+        for (const ObjectBuilder::Authored& component : builder.Components()) {
+            // The builder only reads, but the document is this function's own.
+            DataNode& source = const_cast<DataNode&>(*component.Source);
+            source.Blame([&] { check(*component.Target, source); });
+        }
+    }
     return MakeEntry(rFile.stem(), rEnding, document);
 }
 
