@@ -1,0 +1,89 @@
+#pragma once
+
+#include "core/TSceneSingleton.h"
+#include "engine/base/Maths.h"
+#include "engine/task/Task.h"
+#include "ui/GameNamespace.h"
+
+#include <string>
+#include <vector>
+
+namespace Orvane {
+class Animator;
+class Label;
+class RectTransform;
+namespace Framework {
+struct EventArg;
+}
+} // namespace Orvane
+
+namespace Game {
+
+struct GameNavigationStep;
+struct GNSEvent;
+class StageCatObject;
+
+/// The tutorial: an overlay that dims all but the thing to touch next, and walks the saved step through
+/// GameNavigationConfig as the game's events come in. Screens ask it which features are open.
+class GameNavigation : public TSceneSingleton<GameNavigation> {
+public:
+    static void Describe(TypeBuilder<GameNavigation>& rType);
+
+    /// Takes up the saved step, which then waits for its trigger.
+    void Initialize();
+
+    static bool IsUnlockCatteryHome();
+    static bool IsUnlockTechnology();
+    static bool IsUnlockSpeedUp();
+    static bool IsUnlockTurtable();
+    static bool IsUnlockCosmos();
+    /// Whether any step is left.
+    static bool CheckIsInGuide();
+
+    /// The dimmed area: four strips round the hole.
+    Handle<RectTransform> Mask;
+    Handle<RectTransform> Left;
+    Handle<RectTransform> Right;
+    Handle<RectTransform> Top;
+    Handle<RectTransform> Bottom;
+    Handle<RectTransform> FocusRim;
+    /// The pointing hand, a child of the rim.
+    Handle<RectTransform> FocusArray;
+    Handle<Animator> FocusArrayAnim;
+    Handle<RectTransform> TipsRoot;
+    Handle<Label> TipsText;
+    /// The cats that the present step holds in place.
+    std::vector<Handle<StageCatObject>> Cats;
+    /// An announcement for each feature, and the effect that goes with all of them.
+    Handle<Animator> UnlockCatteryHome;
+    Handle<Animator> UnlockTechnology;
+    Handle<Animator> UnlockSpeedUp;
+    Handle<Animator> UnlockTurtable;
+    Handle<Animator> UnlockCosmos;
+    Handle<Animator> Unlock;
+
+private:
+    void OnFixedStep() override;
+
+    void OnViewOpened(const EventArg& rArg);
+    void OnEvent(const GNSEvent& rEvent);
+    void DoTrigger();
+    void DoNextStep();
+    void HoldCats();
+    void ReleaseCats();
+
+    void DoTriggerSetting();
+    void Focus(Vec3 rPosition, Vec2 rSize) const;
+    void HideOverlay() const;
+    void Announce();
+    Task<> DoAnimator(Handle<Animator> rAnimator, std::string rState);
+    Task<> DoUnlockAnimator() const;
+
+    bool mInitialize = false;
+    /// Whether the current step has started.
+    bool mIsTrigger = false;
+    /// Null when the tutorial is over.
+    GameNavigationStep* mCurrentStep = nullptr;
+};
+
+} // namespace Game
