@@ -22,7 +22,7 @@ public:
     void SetObject(const Ptr<Orvane::Object>& rObject);
 
     std::string Name;
-    /// The name of the object's kind; only tools read it.
+    /// The full name of the type that it is offered as; by default the object's own.
     std::string Type;
 
 private:

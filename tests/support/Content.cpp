@@ -6,6 +6,10 @@
 
 namespace Orvane::Testing {
 
+std::filesystem::path ProjectFolder() {
+    return PROJECT_FOLDER;
+}
+
 void MountContent(const std::string& rName) {
     const std::filesystem::path folder = Paths::ProgramFolder().parent_path() / "test-content" / rName;
     if (!std::filesystem::exists(folder))

@@ -5,6 +5,9 @@
 
 namespace Orvane::Testing {
 
+/// The top of the source tree.
+std::filesystem::path ProjectFolder();
+
 /// Makes the packed form of tests/content/<name>/ the running test's content; see `mossgrove_test_content`.
 void MountContent(const std::string& rName);
 
