@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Runtime.h"
+#include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 
@@ -19,6 +20,8 @@ struct ApplicationState {
     bool IsFocused = true;
     bool IsPaused = false;
     bool IsQuitting = false;
+    int CoverCount = 0;
+    float UncoveredTimeScale = 1;
 };
 
 ApplicationState& State() {
@@ -85,8 +88,25 @@ bool IsPaused() {
 }
 
 void SetPaused(bool bIsPaused) {
-    if (std::exchange(State().IsPaused, bIsPaused) != bIsPaused)
+    if (std::exchange(State().IsPaused, bIsPaused) != bIsPaused && State().CoverCount == 0)
         Scene::Current().NotifyPause(bIsPaused);
+}
+
+void BeginCover() {
+    if (State().CoverCount++ > 0)
+        return;
+    State().UncoveredTimeScale = Time::Scale();
+    Time::SetScale(0);
+    if (!IsPaused())
+        Scene::Current().NotifyPause(true);
+}
+
+void EndCover() {
+    if (--State().CoverCount > 0)
+        return;
+    Time::SetScale(State().UncoveredTimeScale);
+    if (!IsPaused())
+        Scene::Current().NotifyPause(false);
 }
 
 void Quit() {

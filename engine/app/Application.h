@@ -24,6 +24,11 @@ void SetFocused(bool bIsFocused);
 bool IsPaused();
 void SetPaused(bool bIsPaused);
 
+/// While something of the system's, such as an advert, covers the program, game time stands still and the components
+/// are told of a pause; but frames are still drawn. Covers may overlap.
+void BeginCover();
+void EndCover();
+
 /// Ends the program after this frame, as closing the window does.
 void Quit();
 bool IsQuitting();

@@ -1,6 +1,7 @@
 #include "tools/drive/Script.h"
 
 #include "engine/platform/Files.h"
+#include "engine/services/local/LocalAdverts.h"
 #include "tools/drive/Arguments.h"
 #include "tools/drive/Driver.h"
 
@@ -69,6 +70,16 @@ void Restart(const Call& rCall) {
         rCall.Game.Restart(ReadSavedGame(rCall.ScriptFolder / rCall.Line.Word()));
 }
 
+void Adverts(const Call& rCall) {
+    using enum LocalAdverts::Mode;
+    const std::map<std::string, LocalAdverts::Mode> modes{
+        {"ok", Ok}, {"validated", Validated}, {"no-fill", NoFill}, {"aborted", Aborted}};
+    const std::string name = rCall.Line.Word();
+    if (!modes.contains(name))
+        throw DriveError("There is no advert mode \"{0}\"", name);
+    LocalAdverts::SetMode(modes.at(name));
+}
+
 struct Command {
     std::string_view Name;
     std::string_view Usage;
@@ -89,6 +100,7 @@ constexpr Command Commands[] = {
     {"type", "TEXT", "types a text", [](const Call& rCall) { rCall.Game.Type(rCall.Line.Rest()); }},
     {"away", "SECONDS", "loses focus, moves the wall clock (also backwards) and regains focus",
      [](const Call& rCall) { rCall.Game.Away(rCall.Line.Number()); }},
+    {"adverts", "MODE", "ok, validated, no-fill or aborted: how the next adverts behave", Adverts},
     {"restart", "[FILE]", "quits and launches again; FILE, beside the script, is a saved game of KEY VALUE lines",
      Restart},
     {"tree", "[PATH]", "prints each active object's path, window rectangle, text and sprite name", Tree},

@@ -6,6 +6,7 @@
 #include "tools/pack/bindings/BindingChecks.h"
 #include "tools/pack/objects/ObjectStep.h"
 #include "tools/pack/sound/SoundStep.h"
+#include "tools/pack/tables/TableStep.h"
 
 namespace Orvane::Pack {
 
@@ -18,6 +19,7 @@ PackResult PackContent(const std::filesystem::path& rSourceFolder, const std::fi
     PackArt(packing);
     PackSounds(packing);
     AddBindingChecks(packing);
+    PackTables(packing);
     PackObjects(packing);
     WriteVersionTable(packing);
 

@@ -13,8 +13,8 @@ constexpr int CatIdsPerPlanet = 100;
 constexpr int HighestNumber = 99;
 
 /// The rows of a table that may be absent.
-std::vector<PlainTable::Row> RowsOf(const std::filesystem::path& rFile) {
-    return std::filesystem::exists(rFile) ? PlainTable::Read(rFile).Rows : std::vector<PlainTable::Row>();
+std::vector<CsvTable::Row> RowsOf(const std::filesystem::path& rFile) {
+    return std::filesystem::exists(rFile) ? CsvTable::Read(rFile).Rows : std::vector<CsvTable::Row>();
 }
 
 void Add(std::vector<ComposedSprite>& rSprites, ComposedSprite rSprite, const SourceLocation& rWhere) {
@@ -33,13 +33,13 @@ std::vector<ComposedSprite> ComposeCats(const std::filesystem::path& rContentFol
     Wardrobe wardrobe(folder);
     std::vector<ComposedSprite> sprites;
     for (int planet = 1; planet <= HighestNumber; ++planet)
-        for (const PlainTable::Row& row : RowsOf(folder / fmt::format("planet{0:02}.csv", planet))) {
+        for (const CsvTable::Row& row : RowsOf(folder / fmt::format("planet{0:02}.csv", planet))) {
             const int id = CatIdBase + planet * CatIdsPerPlanet + row.Number("Level", 1, HighestNumber);
             Add(sprites,
                 {fmt::format("cats_{0:02}", planet), fmt::format("cat_{0}", id), wardrobe.Dress(row, "cat.svg")},
                 row.Where);
         }
-    for (const PlainTable::Row& row : RowsOf(folder / "avatars.csv")) {
+    for (const CsvTable::Row& row : RowsOf(folder / "avatars.csv")) {
         const int index = row.Number("Index", 0, HighestNumber);
         Add(sprites, {"avatars", fmt::format("headIcon{0}", index), wardrobe.Dress(row, "avatar.svg")}, row.Where);
     }

@@ -22,10 +22,10 @@ constexpr std::array<std::string_view, 4> CoatColumns{"Fur", "Mark", "Belly", "E
 } // namespace
 
 Wardrobe::Wardrobe(const std::filesystem::path& rFolder)
-    : mFolder(rFolder), mCoats(PlainTable::Read(rFolder / "coats.csv")),
-      mColours(PlainTable::Read(rFolder / "colours.csv")) {}
+    : mFolder(rFolder), mCoats(CsvTable::Read(rFolder / "coats.csv")),
+      mColours(CsvTable::Read(rFolder / "colours.csv")) {}
 
-std::string Wardrobe::Dress(const PlainTable::Row& rRow, const std::filesystem::path& rFrame) {
+std::string Wardrobe::Dress(const CsvTable::Row& rRow, const std::filesystem::path& rFrame) {
     std::string slots;
     for (const auto& [column, cell] : rRow.Cells)
         if (std::ranges::count(SettingColumns, column) == 0)
@@ -36,8 +36,8 @@ std::string Wardrobe::Dress(const PlainTable::Row& rRow, const std::filesystem::
                        frame.RootTag, CoatStyle(rRow), slots, scale, frame.Content);
 }
 
-std::string Wardrobe::CoatStyle(const PlainTable::Row& rRow) const {
-    const PlainTable::Row* coat = mCoats.Find(rRow.Text("Coat"));
+std::string Wardrobe::CoatStyle(const CsvTable::Row& rRow) const {
+    const CsvTable::Row* coat = mCoats.Find(rRow.Text("Coat"));
     if (!coat)
         throw ContentError(rRow.Where, fmt::format("unknown coat '{0}'", rRow.Text("Coat")));
     std::string style;
@@ -66,7 +66,7 @@ std::string Wardrobe::Part(const std::string& rSlot, const std::string& rWord, c
         return content;
 
     const std::string colourName = rWord.substr(colon + 1);
-    const PlainTable::Row* colour = mColours.Find(colourName);
+    const CsvTable::Row* colour = mColours.Find(colourName);
     if (!colour)
         throw ContentError(rWhere, fmt::format("unknown colour '{0}'", colourName));
     return fmt::format(R"(<g color="{0}">{1}</g>)", colour->Text("Colour"), content);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/pack/cats/PlainTable.h"
+#include "tools/pack/CsvTable.h"
 
 #include <map>
 
@@ -15,7 +15,7 @@ public:
     explicit Wardrobe(const std::filesystem::path& rFolder);
 
     /// The row's cat inside the frame, an SVG file of the folder that gives the canvas.
-    std::string Dress(const PlainTable::Row& rRow, const std::filesystem::path& rFrame);
+    std::string Dress(const CsvTable::Row& rRow, const std::filesystem::path& rFrame);
 
 private:
     struct Drawing {
@@ -23,15 +23,15 @@ private:
         std::string Content;
     };
 
-    std::string CoatStyle(const PlainTable::Row& rRow) const;
+    std::string CoatStyle(const CsvTable::Row& rRow) const;
     std::string Slot(const std::string& rSlot, const std::string& rCell, const SourceLocation& rWhere);
     /// A part is written "scarf", or "scarf:red" when it paints with `currentColor`.
     std::string Part(const std::string& rSlot, const std::string& rWord, const SourceLocation& rWhere);
     const Drawing& Load(const std::filesystem::path& rFile, const SourceLocation& rWantedAt);
 
     std::filesystem::path mFolder;
-    PlainTable mCoats;
-    PlainTable mColours;
+    CsvTable mCoats;
+    CsvTable mColours;
     std::map<std::filesystem::path, Drawing> mDrawings;
 };
 

@@ -1,0 +1,85 @@
+#include "game/flow/GameLogicManager.h"
+
+#include "engine/base/Log.h"
+#include "framework/app/GameLoading.h"
+#include "framework/app/LocalizationManager.h"
+#include "framework/events/EventManager.h"
+#include "framework/sound/SoundAssetLoader.h"
+#include "framework/sound/SoundManager.h"
+#include "game/flow/GameEvent.h"
+#include "game/flow/World.h"
+#include "game/flow/save/DataStorageManager.h"
+#include "game/flow/sdk/AttributionHandler.h"
+#include "game/flow/sdk/GameSDK.h"
+#include "game/flow/tables/GameLocalization.h"
+#include "game/world/Player.h"
+#include "ui/atlas/UIAtlasManager.h"
+#include "ui/view/ViewManager.h"
+
+namespace Game {
+namespace {
+
+constexpr float EnteringBarSeconds = 1;
+
+} // namespace
+
+Task<> GameLogicManager::Initialize() {
+    mIsStarted = false;
+    ViewManager::Instance().Initialize();
+    co_await StartAsync();
+    Log::Info("End hotfix init...");
+}
+
+Task<> GameLogicManager::StartAsync() {
+    co_await RofManager::Instance().Initialize(RofManager::BundlePath);
+    co_await UIAtlasManager::Instance().Load_Async("game/ui/atlas_config.ab");
+    co_await SoundAssetLoader::Instance().Load("game/sound.ab");
+    GameSDK::Instance().Initialize();
+    LocalizationManager::Instance().Initialize(std::make_shared<GameLocalization>());
+    DataStorageManager::Instance().Initialize();
+    SoundManager::Instance().Initialize();
+
+    Player::Instance().Init();
+    Player::Instance().EnterGame();
+    mHasEnteredGame = true;
+    AttributionHandler::AfGameStart();
+
+    GameLoading::Instance().StartLoading(EnteringBarSeconds, "Enter game world...");
+
+    GameLoading::Instance().Hide();
+    mIsStarted = true;
+    SoundManager::Instance().PlayBGM("main_loop");
+}
+
+void GameLogicManager::Update() {
+    if (!mIsStarted)
+        return;
+    Player& player = Player::Instance();
+    // A full disk must not stop the game: what could not be written stays dirty.
+    Guarded([] { DataStorageManager::Instance().FrequencySave(); });
+    player.CalcNowTimeStamp();
+    ViewManager::Instance().Update();
+    World::Instance().Update(Time::Delta());
+    player.FrequencyProduction();
+    player.RefreshMapAction();
+    player.FrequencySave(Time::RealSinceStartup());
+}
+
+void GameLogicManager::Puase() {
+    // A paused application may be ended without another word.
+    Guarded([this] { SaveChanges(); });
+    EventManager::Instance().Distribute(GameEvent::GAME_PAUSE);
+}
+
+void GameLogicManager::Resume() {
+    EventManager::Instance().Distribute(GameEvent::GAME_RESUME);
+}
+
+void GameLogicManager::SaveChanges() const {
+    if (!mHasEnteredGame)
+        return;
+    Player::Instance().SaveAll();
+    DataStorageManager::Instance().Save();
+}
+
+} // namespace Game
