@@ -15,8 +15,8 @@ void Pillarbox::Fit() const {
     const Vec2 screen = glm::max(Screen::Size(), Vec2(1));
     const float width = std::min(WidestAspect * screen.y / screen.x, 1.0f);
     Rect& viewport = Owner()->GetComponent<Camera>()->Viewport;
-    viewport.@POS@.x = (1 - width) / 2;
-    viewport.@SIZE@.x = width;
+    viewport.Min.x = (1 - width) / 2;
+    viewport.Size.x = width;
 }
 
 } // namespace Orvane

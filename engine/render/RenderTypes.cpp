@@ -3,6 +3,7 @@
 #include "engine/reflect/TypeModule.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Pillarbox.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/Font.h"
 #include "engine/text/TextSettings.h"
@@ -39,6 +40,7 @@ void RegisterRenderTypes(TypeModule& rModule) {
         .Add<Material, Asset>("Material")
         .Add<Mesh, Object>("Mesh")
         .Add<Camera, Component>("Camera")
+        .Add<Pillarbox, Component>("Pillarbox")
         .Add<Renderer, Component>("Renderer")
         .Add<SpriteRenderer, Renderer>("SpriteRenderer")
         .Add<MeshRenderer, Renderer>("MeshRenderer");
