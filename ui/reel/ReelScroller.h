@@ -135,6 +135,8 @@ private:
     void OnEnable() override;
     void OnLateFrame() override;
     void OnDisable() override;
+    /// A scroll bar that comes or goes may change the view's size.
+    void OnChildrenChanged() override { MarkLayoutDirty(); }
     void OnBeforeLayout() override { UpdateCachedData(); }
     void OnAfterLayout() override;
 
