@@ -32,3 +32,10 @@ function(mossgrove_program name folder)
     add_executable(${name} ${PROJECT_SOURCE_DIR}/${folder}/main.cpp)
     target_link_libraries(${name} PRIVATE CLI11::CLI11 ${ARGN})
 endfunction()
+
+# mossgrove_http_server(<target> <source>): lets one source of the target use the HTTP server library. The library's
+# macros would keep the precompiled header from being shared, so only that source gets them.
+function(mossgrove_http_server target source)
+    target_link_libraries(${target} PRIVATE ${HttpServer_LINK_LIBRARIES})
+    set_source_files_properties(${source} PROPERTIES COMPILE_OPTIONS "${HttpServer_CFLAGS}" SKIP_PRECOMPILE_HEADERS ON)
+endfunction()

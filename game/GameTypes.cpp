@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeModule.h"
 #include "game/flow/FlowTypes.h"
+#include "net/NetTypes.h"
 #include "ui/GameNamespace.h"
 #include "ui/UITypes.h"
 
@@ -9,6 +10,7 @@ namespace Game {
 
 void RegisterTypes() {
     RegisterUITypes();
+    Net::RegisterNetTypes();
     TypeModule module(GameModule, "Game");
     RegisterFlowTypes(module);
 }

@@ -8,6 +8,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/KeyValueStore.h"
+#include "net/leaderboard/HttpApi.h"
 #include "tools/drive/Inspection.h"
 
 #include <thread>
@@ -167,6 +168,8 @@ void Driver::Launch(const std::optional<SavedGame>& rSavedGame) {
     Random::Seed(mOptions.Seed);
     Time::SetLocalNow(mOptions.Now.value_or(Time::LocalNow()));
     Screen::SetSize(mOptions.Size);
+    if (!mOptions.Leaderboard.empty())
+        Game::Net::HttpApi::Instance().SetHttpUri(mOptions.Leaderboard);
     mRun.emplace();
     if (rSavedGame)
         ReplaceStore(*rSavedGame);

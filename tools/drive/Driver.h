@@ -21,6 +21,8 @@ struct DriverOptions {
     /// None: the wall clock starts at the system's time.
     std::optional<Time::LocalTime> Now;
     glm::ivec2 Size = Screen::ReferenceSize;
+    /// The address of the leaderboard service; empty for the build's own.
+    std::string Leaderboard;
     std::string Scene = ProgramRun::StartScene;
 };
 

@@ -59,6 +59,8 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.Driver.Seed, "Seeds the game's chance")->type_name("N")->capture_default_str();
     app.add_option("--now", options.Now, "The wall clock at launch")->type_name("2027-03-01T12:00:00");
     app.add_option("--size", options.Size, "The window's size in pixels (720x1280)")->type_name("WxH");
+    app.add_option("--leaderboard", options.Driver.Leaderboard, "A leaderboard service in place of the build's")
+        ->type_name("URL");
     app.add_option("SCRIPT", options.Script, "The script; - reads standard input")->required();
     app.footer(Drive::ScriptHelp());
     return RunCommandLine(app, argc, argv, [&] { Run(options); });

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace Orvane::Testing {
+
+/// The real leaderboard program on a free loopback port, ended with this object.
+class LeaderboardProcess {
+public:
+    static std::filesystem::path Program();
+
+    /// Returns once the service listens.
+    explicit LeaderboardProcess(const std::filesystem::path& rDatabaseFile);
+    ~LeaderboardProcess();
+    LeaderboardProcess(const LeaderboardProcess&) = delete;
+    LeaderboardProcess& operator=(const LeaderboardProcess&) = delete;
+
+    std::string Url() const { return fmt::format("http://127.0.0.1:{0}/", mPort); }
+    int Port() const { return mPort; }
+
+private:
+    std::FILE* mOutput;
+    int mProcessId = 0;
+    int mPort = 0;
+};
+
+} // namespace Orvane::Testing

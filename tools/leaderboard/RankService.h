@@ -1,0 +1,32 @@
+#pragma once
+
+#include "tools/leaderboard/RankStore.h"
+
+#include <mutex>
+#include <string_view>
+
+namespace Game::Leaderboard {
+
+/// Turns the body of a request into a reply; it knows nothing of sockets. The network types must be registered.
+class RankService {
+public:
+    static constexpr std::size_t LargestRequest = 8 * 1024;
+
+    enum class Status { Ok = 200, BadRequest = 400, TooLarge = 413, Failed = 500 };
+
+    struct Reply {
+        Status Code;
+        std::string Body; ///< the board as JSON, or else the reason as plain text
+    };
+
+    explicit RankService(const std::filesystem::path& rDatabaseFile) : mStore(rDatabaseFile) {}
+
+    /// Any thread may call it; requests take turns. One that is not answered with Ok has changed nothing.
+    Reply Answer(std::string_view rBody);
+
+private:
+    std::mutex mTurn;
+    RankStore mStore;
+};
+
+} // namespace Game::Leaderboard
