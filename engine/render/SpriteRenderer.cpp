@@ -21,11 +21,15 @@ Rect SpriteRenderer::Bounds() const {
 }
 
 void SpriteRenderer::Draw(DrawList& rList, const Camera&) {
+    DrawPosed(rList, Mat4(1));
+}
+
+void SpriteRenderer::DrawPosed(DrawList& rList, const Mat4& rPose) {
     if (!mSprite)
         return;
     mQuad.Clear();
     mQuad.AddQuad(mSprite->Bounds(), mSprite->OuterUv());
-    rList.Append(mQuad, SpriteToWorld(), {.Picture = mSprite->GetTexture(), .Look = Look, .Tint = Tint});
+    rList.Append(mQuad, SpriteToWorld() * rPose, {.Picture = mSprite->GetTexture(), .Look = Look, .Tint = Tint});
 }
 
 Mat4 SpriteRenderer::SpriteToWorld() const {

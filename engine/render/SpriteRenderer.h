@@ -27,6 +27,10 @@ public:
 
     void Draw(DrawList& rList, const Camera& rCamera) override;
 
+protected:
+    /// Draws the picture with rPose applied to it first, in the sprite's own space.
+    void DrawPosed(DrawList& rList, const Mat4& rPose);
+
 private:
     Mat4 SpriteToWorld() const;
 

@@ -13,9 +13,6 @@
 namespace Game {
 namespace {
 
-constexpr int CatsPerMerge = 2;
-/// A merge keeps the kinds up to this many levels below the merged one.
-constexpr int LevelsKept = 10;
 constexpr int MostAutomaticBoxes = 10;
 
 bool IsSlotIndex(int nIndex) {

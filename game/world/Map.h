@@ -15,6 +15,9 @@ enum class ETechType;
 class Map {
 public:
     static constexpr int kMapInCatTypeMax = MapData::SlotCount;
+    static constexpr int CatsPerMerge = 2;
+    /// A merge keeps the kinds up to this many levels below the merged one.
+    static constexpr int LevelsKept = 10;
 
     bool Init(Planet& rPlanet, int nMapID);
     void LoadData(const MapData& rData);

@@ -38,6 +38,8 @@ struct CatSpawnBox {
     Handle<SpriteRenderer> Sprite;
     /// The cat inside a super box; 0 for an ordinary box.
     int CatID = 0;
+
+    bool operator==(const CatSpawnBox&) const = default;
 };
 
 /// Shows one map of the world: its picture, an object for each of its cats and boxes, and their effects. It changes the

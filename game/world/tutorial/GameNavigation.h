@@ -19,6 +19,7 @@ struct EventArg;
 
 namespace Game {
 
+enum class GNSTriggerType;
 struct GameNavigationStep;
 struct GNSEvent;
 class StageCatObject;
@@ -66,6 +67,10 @@ private:
     void OnFixedStep() override;
 
     void OnViewOpened(const EventArg& rArg);
+    void OnViewClosed(const EventArg& rArg);
+    /// For an event with the ID of a cat or a technology at that argument.
+    template <GNSTriggerType Type, int Argument = 0>
+    void OnID(const EventArg& rArg);
     void OnEvent(const GNSEvent& rEvent);
     void DoTrigger();
     void DoNextStep();

@@ -1,0 +1,179 @@
+#include "game/world/stage/StageInputListener.h"
+
+#include "engine/base/Time.h"
+#include "engine/input/Input.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/pointer/EventSystem.h"
+#include "framework/input/TouchInput.h"
+
+#include <algorithm>
+
+namespace Game {
+namespace {
+
+/// A drag that ends within this many pixels of its start is a click as well.
+constexpr float ClickSlop = 10;
+
+constexpr Vec2 DebugFingerSize{0.1f};
+constexpr Color DebugFingerColor{1, 0, 0, 0.6f};
+constexpr Color DebugAreaColor{0, 0, 1, 0.6f};
+
+bool TouchBeganOverUi() {
+    const std::span<const Touch> touches = Input::Touches();
+    return !touches.empty() && touches[0].Phase == TouchPhase::Began &&
+           EventSystem::IsPointerOverUi(touches[0].FingerId);
+}
+
+/// The lowest sorting order wins, and then the highest place on the screen.
+std::pair<int, float> PressRank(const Ptr<SIListenerObject>& rEntry) {
+    return {rEntry->Sprite->SortingOrder, -rEntry->Sprite->Owner()->LocalPosition().y};
+}
+
+} // namespace
+
+void StageInputListener::Describe(TypeBuilder<StageInputListener>& rType) {
+    rType.Field("StageCamera", &StageInputListener::StageCamera)
+        .Field("DebugTemplate", &StageInputListener::DebugTemplate);
+}
+
+void StageInputListener::Register(const Handle<SpriteRenderer>& rSprite, const SICallback& rCallback, float fScale) {
+    std::erase(mRemoves, Removal{rSprite, rCallback});
+    const Ptr<SIListenerObject> entry = EntryOf(rSprite);
+    if (!entry)
+        Listeners.push_back(std::make_shared<SIListenerObject>(SIListenerObject{rSprite, fScale, {rCallback}}));
+    else if (std::ranges::count(entry->Listener, rCallback) == 0)
+        entry->Listener.push_back(rCallback);
+}
+
+void StageInputListener::Unregister(const Handle<SpriteRenderer>& rSprite, const SICallback& rCallback) {
+    mRemoves.push_back({rSprite, rCallback});
+}
+
+void StageInputListener::EndPress(const Handle<SpriteRenderer>& rSprite) {
+    if (DragObject && DragObject->Sprite == rSprite) {
+        DragObject = nullptr;
+        Dragged = false;
+    }
+}
+
+void StageInputListener::OnWake() {
+    TSceneSingleton::OnWake();
+    if (IsInstance() && DebugTemplate)
+        mDebugPool.emplace("InputListenerDebugPool", DebugTemplate->Owner());
+}
+
+void StageInputListener::OnFrame() {
+    HideDebugAreas();
+    const std::optional<TouchObject> touch = TouchInput::Instance().GetTouch(0);
+    if (touch)
+        OnTouchHeld(touch->position);
+    else if (DragObject && IsClicked)
+        FinishPress();
+    IsClicked = touch.has_value();
+    ApplyRemovals();
+}
+
+void StageInputListener::OnTouchHeld(Vec2 rPosition) {
+    SelectAt(rPosition);
+    if (!DragObject) {
+        if (!IsClicked && !Selectors.empty() && !TouchBeganOverUi())
+            StartPress(rPosition);
+    } else if (rPosition != DragLastPosition) {
+        Dragged = true;
+        LastPosition = rPosition;
+        Report(SIType::Draging, rPosition);
+    }
+}
+
+void StageInputListener::StartPress(Vec2 rPosition) {
+    DragObject = Selectors.front();
+    DragOffset = DragObject->Sprite->Owner()->LocalPosition() - StageCamera->ScreenToWorld(rPosition);
+    DragStartTime = static_cast<float>(Time::Elapsed());
+    DragLastPosition = LastPosition = rPosition;
+    Dragged = false;
+    Report(SIType::DragStart, rPosition);
+}
+
+void StageInputListener::FinishPress() {
+    if (Dragged)
+        Report(SIType::DragEnd, DragLastPosition);
+    if (glm::distance(DragLastPosition, LastPosition) < ClickSlop)
+        Report(SIType::Click, DragLastPosition);
+    DragObject = nullptr;
+    Dragged = false;
+}
+
+void StageInputListener::Report(SIType nType, Vec2 rPosition) const {
+    // Any callback may end the press.
+    if (const Ptr<SIListenerObject> pressed = DragObject)
+        for (const SICallback& callback : std::vector(pressed->Listener))
+            callback(pressed->Sprite, nType, Vec3(rPosition, 0), DragOffset);
+}
+
+void StageInputListener::ApplyRemovals() {
+    for (const Removal& removal : mRemoves)
+        if (const Ptr<SIListenerObject> entry = EntryOf(removal.Sprite)) {
+            std::erase(entry->Listener, removal.Callback);
+            if (entry->Listener.empty())
+                std::erase(Listeners, entry);
+        }
+    mRemoves.clear();
+}
+
+Ptr<SIListenerObject> StageInputListener::EntryOf(const Handle<SpriteRenderer>& rSprite) const {
+    const auto found = std::ranges::find(Listeners, rSprite, &SIListenerObject::Sprite);
+    return found == Listeners.end() ? nullptr : *found;
+}
+
+void StageInputListener::SelectAt(Vec2 rPosition) {
+    const Vec3 hit = StageCamera->ScreenToWorld(rPosition);
+    ShowDebugArea(hit, DebugFingerSize, DebugFingerColor);
+    Selectors.clear();
+    for (const Ptr<SIListenerObject>& entry : Listeners)
+        if (CheckBounds(entry->Sprite, hit, entry->Scale))
+            Selectors.push_back(entry);
+    std::ranges::sort(Selectors, {}, PressRank);
+}
+
+bool StageInputListener::CheckBounds(const Handle<SpriteRenderer>& rSprite, Vec2 rHit, float fScale) {
+    if (!rSprite || !rSprite->Owner()->IsActive())
+        return false;
+    Vec3 scale(1);
+    const Vec2 center = CalceTrasnform(*rSprite->Owner(), scale);
+    const Vec2 size = rSprite->Bounds().Size * fScale * Vec2(scale);
+    ShowDebugArea(rSprite->Owner()->Position(), size, DebugAreaColor);
+    return glm::all(glm::lessThanEqual(glm::abs(rHit - center), size / 2.0f));
+}
+
+Vec3 StageInputListener::CalceTrasnform(const SceneObject& rObject, Vec3& rScale) const {
+    const bool isTop = &rObject == Root.Get() || !rObject.Parent();
+    const Vec3 origin = isTop ? Vec3(0) : CalceTrasnform(*rObject.Parent(), rScale);
+    rScale *= Vec3(Vec2(rObject.LocalScale()), 1);
+    return isTop ? rObject.LocalPosition() : origin + rObject.LocalPosition() * rScale;
+}
+
+void StageInputListener::ShowDebugArea(Vec3 rCenter, Vec2 rSize, Color rColor) {
+    if (!mDebugPool)
+        return;
+    const Vec3 scale = DebugTemplate->Owner()->LocalScale();
+    const Handle<SceneObject> area = mDebugObjects.emplace_back(mDebugPool->Alloc());
+    area->SetParent(Owner());
+    area->SetActive(true);
+    area->SetPosition(rCenter);
+    area->SetLocalScale(scale);
+    area->GetComponent<RectTransform>()->SetSizeDelta(rSize / Vec2(scale));
+    area->GetComponent<Image>()->SetColor(rColor);
+}
+
+void StageInputListener::HideDebugAreas() {
+    for (const Handle<SceneObject>& area : mDebugObjects)
+        mDebugPool->Free(area);
+    mDebugObjects.clear();
+}
+
+} // namespace Game

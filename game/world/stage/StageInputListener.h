@@ -1,0 +1,88 @@
+#pragma once
+
+#include "core/TSceneSingleton.h"
+#include "core/pool/GameObjectPool.h"
+#include "game/world/stage/SICallback.h"
+
+#include <optional>
+#include <vector>
+
+namespace Orvane {
+class Camera;
+class Image;
+} // namespace Orvane
+
+namespace Game {
+
+/// A sprite that answers touches.
+struct SIListenerObject {
+    Handle<SpriteRenderer> Sprite;
+    /// The size of its touch area, in sizes of its picture.
+    float Scale = 1;
+    std::vector<SICallback> Listener;
+};
+
+/// Hands the first finger's presses, drags and clicks to the registered sprite under it. A touch that begins on the
+/// interface, or on nothing, never reaches a sprite.
+class StageInputListener : public TSceneSingleton<StageInputListener> {
+public:
+    static void Describe(TypeBuilder<StageInputListener>& rType);
+
+    /// A sprite that is registered already keeps its scale. This takes back an Unregister that is still waiting.
+    void Register(const Handle<SpriteRenderer>& rSprite, const SICallback& rCallback, float fScale = 1);
+    /// Takes effect at the end of the listener's next frame, so a callback may call it.
+    void Unregister(const Handle<SpriteRenderer>& rSprite, const SICallback& rCallback);
+    /// If that sprite is being pressed, the rest of the touch reaches nobody.
+    void EndPress(const Handle<SpriteRenderer>& rSprite);
+
+    Handle<Camera> StageCamera;
+    /// The hit test adds up positions as far as this object.
+    Handle<SceneObject> Root;
+    /// When set, the finger and the touch areas are shown in copies of it.
+    Handle<Image> DebugTemplate;
+
+    /// The sprite being pressed.
+    Ptr<SIListenerObject> DragObject;
+    float DragStartTime = 0;
+    Vec3 DragOffset{0};
+    /// Where the press began, and where its last movement went, in screen pixels.
+    Vec2 DragLastPosition{0};
+    Vec2 LastPosition{0};
+    bool Dragged = false;
+    /// Whether a finger was down in the previous frame.
+    bool IsClicked = false;
+    std::vector<Ptr<SIListenerObject>> Listeners;
+    /// The sprites under the finger, the one to press first.
+    std::vector<Ptr<SIListenerObject>> Selectors;
+
+private:
+    struct Removal {
+        Handle<SpriteRenderer> Sprite;
+        SICallback Callback;
+
+        bool operator==(const Removal&) const = default;
+    };
+
+    void OnWake() override;
+    void OnFrame() override;
+
+    void OnTouchHeld(Vec2 rPosition);
+    void StartPress(Vec2 rPosition);
+    void FinishPress();
+    void Report(SIType nType, Vec2 rPosition) const;
+    void ApplyRemovals();
+    Ptr<SIListenerObject> EntryOf(const Handle<SpriteRenderer>& rSprite) const;
+
+    void SelectAt(Vec2 rPosition);
+    bool CheckBounds(const Handle<SpriteRenderer>& rSprite, Vec2 rHit, float fScale);
+    Vec3 CalceTrasnform(const SceneObject& rObject, Vec3& rScale) const;
+
+    void ShowDebugArea(Vec3 rCenter, Vec2 rSize, Color rColor);
+    void HideDebugAreas();
+
+    std::vector<Removal> mRemoves;
+    std::optional<GameObjectPool> mDebugPool;
+    std::vector<Handle<SceneObject>> mDebugObjects;
+};
+
+} // namespace Game
