@@ -3,6 +3,7 @@
 #include "engine/reflect/TypeModule.h"
 #include "game/flow/FlowTypes.h"
 #include "net/NetTypes.h"
+#include "game/world/WorldTypes.h"
 #include "ui/GameNamespace.h"
 #include "ui/UITypes.h"
 
@@ -13,6 +14,7 @@ void RegisterTypes() {
     Net::RegisterNetTypes();
     TypeModule module(GameModule, "Game");
     RegisterFlowTypes(module);
+    RegisterWorldTypes(module);
 }
 
 } // namespace Game

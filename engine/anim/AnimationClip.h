@@ -22,7 +22,7 @@ struct AnimationTrack {
     /// The object's local "Position", "Rotation" or "Scale", its "Active" flag, or a component's number, flag, vector,
     /// colour or sprite as "Type.Member".
     std::string Property;
-    /// From each key to the next. Flags and sprites always step.
+    /// From each key to the next. Whole numbers, flags and sprites always step.
     Ease Easing = Ease::Linear;
     /// Numbers that the keys leave out stay as they are. One number alone is the angle about z of a rotation, the
     /// width and height of a scale, the alpha of a colour, 0 or 1 for a flag, or an index into Sprites.

@@ -120,6 +120,8 @@ BoundTrack::Writer BoundTrack::MemberWriter(SceneObject& rObject, const Animatio
     if (type == &TypeOf<Color>())
         return OverlayWriter<Color>(component, *member, mValueCount);
     mEase = Ease::Step;
+    if (type == &TypeOf<int>())
+        return [&component, member](Vec4 rTo) { member->Set(component, Value(static_cast<int>(rTo.x))); };
     if (type == &TypeOf<bool>())
         return [&component, member](Vec4 rTo) { member->Set(component, Value(rTo.x != 0)); };
     if (type == &TypeOf<Ptr<Sprite>>())
