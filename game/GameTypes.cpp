@@ -2,8 +2,8 @@
 
 #include "engine/reflect/TypeModule.h"
 #include "game/flow/FlowTypes.h"
-#include "net/NetTypes.h"
 #include "game/world/WorldTypes.h"
+#include "net/NetTypes.h"
 #include "ui/GameNamespace.h"
 #include "ui/UITypes.h"
 

@@ -13,6 +13,8 @@
 #include "game/flow/sdk/GameSDK.h"
 #include "game/flow/tables/GameLocalization.h"
 #include "game/world/Player.h"
+#include "game/world/stage/StageRoot.h"
+#include "game/world/tutorial/GameNavigation.h"
 #include "ui/atlas/UIAtlasManager.h"
 #include "ui/view/ViewManager.h"
 
@@ -38,6 +40,7 @@ Task<> GameLogicManager::StartAsync() {
     LocalizationManager::Instance().Initialize(std::make_shared<GameLocalization>());
     DataStorageManager::Instance().Initialize();
     SoundManager::Instance().Initialize();
+    co_await StageRoot::Instance().Initialize();
 
     Player::Instance().Init();
     Player::Instance().EnterGame();
@@ -45,6 +48,7 @@ Task<> GameLogicManager::StartAsync() {
     AttributionHandler::AfGameStart();
 
     GameLoading::Instance().StartLoading(EnteringBarSeconds, "Enter game world...");
+    GameNavigation::Instance().Initialize();
 
     GameLoading::Instance().Hide();
     mIsStarted = true;

@@ -17,6 +17,9 @@ class AutoFit : public Component {
 public:
     static void Describe(TypeBuilder<AutoFit>& rType);
 
+    /// Before a Pillarbox, which narrows the viewport that this sets.
+    int ExecutionOrder() const override { return -3000; }
+
     /// Gives every camera that viewport and switches it on.
     void SetAllCamera(const Rect& rViewport) const;
 
