@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/GameTypes.h"
+#include "tools/drive/Driver.h"
+#include "ui/GameNamespace.h"
+
+#include <gmock/gmock.h>
+
+namespace Game::Testing {
+
+/// The whole game, with its real scene and content, on its first launch.
+class LaunchedGameTest : public testing::Test {
+protected:
+    LaunchedGameTest() { Play.UntilGone("LoadingView"); }
+
+    static Drive::DriverOptions Options() {
+        using namespace std::chrono_literals;
+        RegisterTypes();
+        return {.Now = std::chrono::local_days(2027y / 3 / 1) + 12h};
+    }
+
+    Drive::Driver Play{Options()};
+};
+
+} // namespace Game::Testing

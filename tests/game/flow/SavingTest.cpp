@@ -1,0 +1,165 @@
+#include "core/json/JsonParser.h"
+#include "engine/base/Time.h"
+#include "engine/platform/Paths.h"
+#include "engine/store/Database.h"
+#include "engine/store/KeyValueStore.h"
+#include "game/flow/save/DataStorageManager.h"
+#include "tests/game/WorldTest.h"
+
+#include <regex>
+
+namespace Game::Testing {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+
+const std::string PlayerKey = "DATA_STORAGE_PlayerData";
+const std::string PlanetKey = "DATA_STORAGE_PlanetData1";
+
+class SavingTest : public WorldTest {
+protected:
+    static std::string Stored(const std::string& rKey) { return KeyValueStore::Instance().GetString(rKey); }
+
+    /// A saved player at that tutorial step, with 777 gold, three cats on the first planet and one on the second.
+    static void SaveProgress(int nStep) {
+        Data().GameNavigationStep = nStep;
+        Data().LastIncProductionTime = Me().NowTimeStamp;
+        Data().Gold = 777;
+        MapOf(1).AddCat(10104, 3);
+        MapOf(2).AddCat(10201, 1);
+        Save();
+    }
+};
+
+TEST_F(SavingTest, AFirstLaunchStoresANewPlayer) {
+    EXPECT_THAT(CatsOn(1), IsEmpty());
+    EXPECT_EQ(MapOf(1).BoxNum, 1);
+    EXPECT_TRUE(Stages().IsPlanetUnlocked(1));
+    EXPECT_FALSE(Stages().IsPlanetUnlocked(2));
+    Save();
+
+    const Ptr<JsonNode> record = JsonParser::Parse(Stored(PlayerKey));
+    EXPECT_THAT(record->Keys(),
+                ElementsAre("uId", "Icon", "Name", "Gold", "Diamond", "TurnTableCount", "TurnTableDateTime",
+                            "LastIncProductionTime", "CatPurchaseCountDic", "SpeedUpList", "TechList", "SuperBox",
+                            "CurrentPlanetId", "IsEFXMuted", "IsBGMMuted", "GameNavigationStep", "IsShowScorePage",
+                            "IsShowSocialShare", "StartGameDatetime", "TriggerD2", "TriggerD7"));
+    EXPECT_EQ(record->Get("Gold")->Value(), "100000000");
+    EXPECT_EQ(record->Get("Name")->Value(), "Ada");
+    EXPECT_THAT(record->Get("uId")->Value(), testing::EndsWith("_639394992000000000"));
+}
+
+TEST_F(SavingTest, EverythingComesBackAfterTheTutorial) {
+    Me().IncrementPurchaseCount(10101);
+    Me().IncrementPurchaseCount(10101);
+    Me().SpeedUp(3, 40);
+    Me().ReceiveTechFromTechID(1, 2);
+    Me().AddSuperBox(2);
+    SaveProgress(9);
+    const std::string text = Stored(PlayerKey);
+
+    Relaunch();
+    EXPECT_EQ(JsonParser::ToJsonNode(Data())->ToString(), text);
+    EXPECT_EQ(Me().GetPurchaseCount(10101), 2);
+    EXPECT_THAT(CatsOn(1), ElementsAre(Pair(10104, 3)));
+    EXPECT_EQ(MapOf(1).BoxNum, 1);
+    EXPECT_EQ(Me().GetTotalProduction(), 3 * 120);
+}
+
+TEST_F(SavingTest, AnUnfinishedTutorialRestartsTheWorldButKeepsThePurse) {
+    Me().AddTech(1);
+    SaveProgress(8);
+    Relaunch();
+    EXPECT_EQ(Data().GameNavigationStep, 0);
+    EXPECT_EQ(Data().Gold, 777);
+    EXPECT_TRUE(Me().GetTechByID(1));
+    EXPECT_THAT(CatsOn(1), IsEmpty());
+    EXPECT_THAT(CatsOn(2), IsEmpty());
+    EXPECT_EQ(Stages().GetTotalProduction(), 0);
+}
+
+TEST_F(SavingTest, PeriodicSavesKeepTheirSpacing) {
+    const Planet& planet = Stages().Planets[0];
+    for (const auto& [time, isWritten] : {std::pair(0.5, false), {1.0, true}, {1.9, false}, {2.0, true}}) {
+        MapOf(1).AddCat(10101, 1);
+        Me().FrequencySave(time);
+        EXPECT_NE(planet.IsDirty(), isWritten) << time;
+    }
+
+    for (const auto& [step, isWritten] : {std::pair(2.0, false), {0.25, true}, {1.0, false}}) {
+        Data().SetDirty();
+        Time::BeginFrame(step);
+        DataStorageManager::Instance().FrequencySave();
+        EXPECT_NE(Data().IsDirty(), isWritten) << step;
+    }
+}
+
+TEST_F(SavingTest, ARepeatedTableNeverOverwritesTheFirst) {
+    SaveProgress(9);
+    const std::string text = Stored(PlayerKey);
+    EXPECT_FALSE(DataStorageManager::Instance().AddTable<PlayerData>("PlayerData", true)->HasData);
+    EXPECT_TRUE(TookErrors("Data table is repeat: PlayerData."));
+    DataStorageManager::Instance().ForceSave();
+    EXPECT_EQ(Stored(PlayerKey), text);
+}
+
+struct Damage {
+    const char* Name;
+    std::string Key;
+    const char* Pattern;
+    const char* Replacement;
+};
+
+class DamagedRecordTest : public SavingTest, public testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedRecordTest, LeavesTheOldStoreRecoverableAndTheGameRunning) {
+    const Damage& damage = GetParam();
+    SaveProgress(12);
+    const std::string& otherKey = damage.Key == PlayerKey ? PlanetKey : PlayerKey;
+    const std::string healthy = Stored(otherKey);
+    const std::string broken = std::regex_replace(Stored(damage.Key), std::regex(damage.Pattern), damage.Replacement,
+                                                  std::regex_constants::format_first_only);
+    KeyValueStore::Instance().SetString(damage.Key, broken);
+    KeyValueStore::Instance().Flush();
+
+    Relaunch();
+    EXPECT_THAT(LogCapture::Current().TakeErrors(), testing::Contains(testing::HasSubstr("is damaged")).Times(1));
+    EXPECT_EQ(Data().Gold, damage.Key == PlayerKey ? Player::StartingGold : 777);
+    EXPECT_EQ(MapOf(1).OpenBox(false), 10101);
+    Save();
+    Relaunch();
+
+    Database copy(Paths::DataFolder() / "save-damaged-1.db");
+    EXPECT_EQ(copy.Execute("SELECT value FROM kv WHERE key = ?", {damage.Key}).at(0).at(0), broken);
+    EXPECT_EQ(copy.Execute("SELECT value FROM kv WHERE key = ?", {otherKey}).at(0).at(0), healthy);
+    EXPECT_FALSE(exists(Paths::DataFolder() / "save-damaged-2.db"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedRecordTest,
+    testing::Values(Damage{"CutShort", PlayerKey, "\"Diamond.*", ""}, Damage{"NoObject", PlayerKey, ".+", "[1]"},
+                    Damage{"GoldNaN", PlayerKey, "\"777\"", "\"NaN\""},
+                    Damage{"GoldInfinite", PlayerKey, "\"777\"", "\"Infinity\""},
+                    Damage{"GoldNoNumber", PlayerKey, "\"777\"", "\"7x7\""},
+                    Damage{"PlanetBeyondTheLast", PlayerKey, "PlanetId\":\"1", "PlanetId\":\"4"},
+                    Damage{"PlanetZero", PlayerKey, "PlanetId\":\"1", "PlanetId\":\"0"},
+                    Damage{"NoSuchMap", PlanetKey, "CurMapID\":\"1", "CurMapID\":\"4"},
+                    Damage{"NoMaps", PlanetKey, "\\[.*\\]", "[]"},
+                    Damage{"TooFewSlots", PlanetKey, "\\{\"ID[^}]*\\},", ""}),
+    [](const auto& rInfo) { return rInfo.param.Name; });
+
+TEST_F(SavingTest, AReachedPlanetWhoseRecordIsLostStillProduces) {
+    MapOf(1).AddCat(10125, 1);
+    Me().DoUnlockNextPlanet();
+    SaveProgress(12);
+    KeyValueStore::Instance().DeleteKey("DATA_STORAGE_PlanetData2");
+    KeyValueStore::Instance().Flush();
+    Relaunch();
+    EXPECT_TRUE(Stages().IsPlanetUnlocked(2));
+    EXPECT_FALSE(Stages().IsPlanetUnlocked(3));
+}
+
+} // namespace
+} // namespace Game::Testing

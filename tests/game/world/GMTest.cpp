@@ -1,0 +1,54 @@
+#include "core/json/JsonParser.h"
+#include "tests/game/WorldTest.h"
+
+namespace Game::Testing {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+using GMTest = WorldTest;
+
+TEST_F(GMTest, ChangesThePurse) {
+    for (const char* line : {"resetgold", "addgold=2500.5", "adddia=9", "resetdia", "adddia=-3", "addspeed=2=60",
+                             "addspeed=2=60", "resetturn", "addsbox"})
+        Me().InputGMCommand(line);
+    EXPECT_EQ(std::tie(Data().Gold, Data().Diamond, Data().TurnTableCount), std::tuple(2500.5, -3, 10));
+    EXPECT_THAT(Data().SpeedUpList, ElementsAre(SpeedUpRatio{2, 120}));
+    EXPECT_THAT(Data().SuperBox, ElementsAre(10101));
+}
+
+TEST_F(GMTest, BadLinesChangeNothing) {
+    Data().Gold = 1e308;
+    const std::string before = JsonParser::ToJsonNode(Data())->ToString();
+    for (const char* line : {"addgold", "addgold=", "adddia=1.5", "addspeed=2", "addcat=x"})
+        EXPECT_THROW(Me().InputGMCommand(line), FormatError) << line;
+    for (const char* line : {"", "AddGold=5", "addgold=NaN", "addgold=-Infinity", "addgold=1e308", "addcat=10401",
+                             "addcat=5", "addcat=-2147483648"})
+        Me().InputGMCommand(line);
+    EXPECT_EQ(JsonParser::ToJsonNode(Data())->ToString(), before);
+    EXPECT_FALSE(Stages().IsPlanetUnlocked(2));
+}
+
+TEST_F(GMTest, AddCatOpensTheEarlierPlanets) {
+    Me().InputGMCommand("addcat=10305");
+    EXPECT_EQ(Me().CurrentDisplayPlanetID, 3);
+    EXPECT_THAT(CatsOn(3), ElementsAre(Pair(10305, 1)));
+    EXPECT_TRUE(Stages().IsPlanetUnlocked(2) && MapOf(2).IsUnlock && MapOf(3).IsUnlock);
+    EXPECT_FALSE(Stages().IsPlanetUnlocked(3));
+}
+
+TEST_F(GMTest, FillingTheMapLeavesASaveThatLaunches) {
+    Me().InputGMCommand("mapcat");
+    EXPECT_EQ(MapOf(1).CatNum(), 18);
+    EXPECT_EQ(MapOf(1).GetCatNum(10105), 3);
+    Me().InputGMCommand("passcat");
+    Me().InputGMCommand("cgn");
+    Save();
+    Relaunch();
+    EXPECT_EQ(Stages().GetPlanetCurrentMapID(1), 1);
+    EXPECT_EQ(MapOf(1).CatNum(), 20);
+}
+
+} // namespace
+} // namespace Game::Testing
