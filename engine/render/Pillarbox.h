@@ -19,6 +19,8 @@ public:
 private:
     void OnStart() override { Fit(); }
     void OnFrame() override { Fit(); }
+    /// Again, for whoever has set the whole viewport during the frame.
+    void OnLateFrame() override { Fit(); }
     void Fit() const;
 };
 

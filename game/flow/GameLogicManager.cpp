@@ -27,6 +27,7 @@ constexpr float EnteringBarSeconds = 1;
 
 Task<> GameLogicManager::Initialize() {
     mIsStarted = false;
+    EnsureGenericTypes();
     ViewManager::Instance().Initialize();
     co_await StartAsync();
     Log::Info("End hotfix init...");

@@ -17,6 +17,9 @@ public:
     void Puase() override;
     void Resume() override;
 
+    /// Has nothing to prepare: the compiler makes every event binder that the views can ask for.
+    void EnsureGenericTypes() const {}
+
     /// Writes whatever has changed, without waiting for the periodic saves.
     void SaveChanges() const;
 

@@ -49,7 +49,8 @@ void WorldTest::Launch(Time::LocalTime rNow) {
     EventManager::Instance().Initialize();
     for (const int code : {STAGE_AUTO_COMPOUND, STAGE_AUTO_OPEN_BOX, STAGE_BOX_ADDED, STAGE_CAT_UNLOCK,
                            STAGE_NEW_SUPER_BOX, STAGE_DISPLAY_PLANET, STAGE_MAP_CAT_COUNT})
-        EventManager::Instance().Binding(code, [this, code](const EventArg& rArg) { mEvents.push_back(Flatten(code, rArg)); });
+        EventManager::Instance().Binding(
+            code, [this, code](const EventArg& rArg) { mEvents.push_back(Flatten(code, rArg)); });
     Me().Init();
     Me().EnterGame();
 }

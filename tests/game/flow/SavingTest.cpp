@@ -137,18 +137,18 @@ TEST_P(DamagedRecordTest, LeavesTheOldStoreRecoverableAndTheGameRunning) {
     EXPECT_FALSE(exists(Paths::DataFolder() / "save-damaged-2.db"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DamagedRecordTest,
-    testing::Values(Damage{"CutShort", PlayerKey, "\"Diamond.*", ""}, Damage{"NoObject", PlayerKey, ".+", "[1]"},
-                    Damage{"GoldNaN", PlayerKey, "\"777\"", "\"NaN\""},
-                    Damage{"GoldInfinite", PlayerKey, "\"777\"", "\"Infinity\""},
-                    Damage{"GoldNoNumber", PlayerKey, "\"777\"", "\"7x7\""},
-                    Damage{"PlanetBeyondTheLast", PlayerKey, "PlanetId\":\"1", "PlanetId\":\"4"},
-                    Damage{"PlanetZero", PlayerKey, "PlanetId\":\"1", "PlanetId\":\"0"},
-                    Damage{"NoSuchMap", PlanetKey, "CurMapID\":\"1", "CurMapID\":\"4"},
-                    Damage{"NoMaps", PlanetKey, "\\[.*\\]", "[]"},
-                    Damage{"TooFewSlots", PlanetKey, "\\{\"ID[^}]*\\},", ""}),
-    [](const auto& rInfo) { return rInfo.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedRecordTest,
+                         testing::Values(Damage{"CutShort", PlayerKey, "\"Diamond.*", ""},
+                                         Damage{"NoObject", PlayerKey, ".+", "[1]"},
+                                         Damage{"GoldNaN", PlayerKey, "\"777\"", "\"NaN\""},
+                                         Damage{"GoldInfinite", PlayerKey, "\"777\"", "\"Infinity\""},
+                                         Damage{"GoldNoNumber", PlayerKey, "\"777\"", "\"7x7\""},
+                                         Damage{"PlanetBeyondTheLast", PlayerKey, "PlanetId\":\"1", "PlanetId\":\"4"},
+                                         Damage{"PlanetZero", PlayerKey, "PlanetId\":\"1", "PlanetId\":\"0"},
+                                         Damage{"NoSuchMap", PlanetKey, "CurMapID\":\"1", "CurMapID\":\"4"},
+                                         Damage{"NoMaps", PlanetKey, "\\[.*\\]", "[]"},
+                                         Damage{"TooFewSlots", PlanetKey, "\\{\"ID[^}]*\\},", ""}),
+                         [](const auto& rInfo) { return rInfo.param.Name; });
 
 TEST_F(SavingTest, AReachedPlanetWhoseRecordIsLostStillProduces) {
     MapOf(1).AddCat(10125, 1);

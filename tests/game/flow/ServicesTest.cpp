@@ -5,7 +5,8 @@
 #include "engine/services/SocialService.h"
 #include "engine/services/local/AnalyticsFile.h"
 #include "engine/services/local/LocalAdverts.h"
-#include "game/flow/sdk/AttributionHandler.h"
+#include "framework/events/EventManager.h"
+#include "game/flow/GameEvent.h"
 #include "game/flow/sdk/GameSDK.h"
 #include "tests/game/LaunchedGameTest.h"
 
@@ -67,9 +68,12 @@ TEST_F(ServicesTest, TheFirstVideoFailsAtOnceAndThenPlays) {
     EXPECT_FALSE(IsShown("AdvertCard")) << "the next one is loaded, not shown";
 }
 
-TEST_F(ServicesTest, AVideoThatIsLeftOpenDoesNotTimeOut) {
+TEST_F(ServicesTest, AVideoPausesTheGameAndDoesNotTimeOutWhileItShows) {
     WarmUp();
+    const auto pauseCount = std::make_shared<int>();
+    EventManager::Instance().Binding(GameEvent::GAME_PAUSE, [pauseCount](const EventArg&) { ++*pauseCount; });
     GameSDK::Instance().AdShow("TurnTable", Note());
+    EXPECT_EQ(*pauseCount, 1);
     Play.Wait(2.5);
     EXPECT_FALSE(IsShown("AdvertCard/Close"));
     Play.Wait(10);
@@ -79,7 +83,7 @@ TEST_F(ServicesTest, AVideoThatIsLeftOpenDoesNotTimeOut) {
     EXPECT_FALSE(IsShown("__globalsRoot/Wait"));
 }
 
-TEST_F(ServicesTest, WithoutFillTheLatestRequestTimesOutOnce) {
+TEST_F(ServicesTest, WithoutFillTheRequestTimesOutOnce) {
     WarmUp();
     LocalAdverts::SetMode(Mode::NoFill);
     GameSDK::Instance().AdShow("SpeedUp", Note());

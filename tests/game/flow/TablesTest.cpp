@@ -75,8 +75,8 @@ TEST_F(TablesTest, GiveTextsAndPrices) {
 
 TEST_F(TablesTest, WriteMoneyWithItsUnit) {
     const std::pair<double, const char*> cases[] = {
-        {0, "0"},         {2.5, "3"},           {999'999.4, "999999"}, {1e6, "1.00M"},       {1'234'567, "1.23M"},
-        {1e9, "1.00B"},   {45.6e9, "45.60B"},   {999e9, "999.00B"},    {2.5e181, "25.00Ml"}, {INFINITY, "Infinity"},
+        {0, "0"},       {2.5, "3"},         {999'999.4, "999999"}, {1e6, "1.00M"},       {1'234'567, "1.23M"},
+        {1e9, "1.00B"}, {45.6e9, "45.60B"}, {999e9, "999.00B"},    {2.5e181, "25.00Ml"}, {INFINITY, "Infinity"},
     };
     for (const auto& [amount, text] : cases)
         EXPECT_EQ(LogicUtilTool::UnitConversion(amount), text);

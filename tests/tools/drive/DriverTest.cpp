@@ -122,6 +122,7 @@ TEST_F(DriverTest, WhatIsWrittenWhileQuittingIsSavedAndASavedGameReplacesIt) {
 
 TEST_F(DriverTest, AFailureNamesItsLineAndReason) {
     const std::pair<const char*, const char*> cases[] = {
+        {"adverts no-fill\nadverts loud", "test.drive:2: adverts loud: There is no advert mode \"loud\""},
         {"wait 0\nfly", "test.drive:2: fly: There is no such command"},
         {"tap Popup", "No active object is at Popup"},
         {"tap Witness", "has no place in the window"},
