@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeModule.h"
 #include "game/flow/FlowTypes.h"
+#include "game/screens/ScreenTypes.h"
 #include "game/world/WorldTypes.h"
 #include "net/NetTypes.h"
 #include "ui/GameNamespace.h"
@@ -15,6 +16,7 @@ void RegisterTypes() {
     TypeModule module(GameModule, "Game");
     RegisterFlowTypes(module);
     RegisterWorldTypes(module);
+    RegisterScreenTypes(module);
 }
 
 } // namespace Game

@@ -17,6 +17,7 @@
 #include "ui/widgets/GrayGraphics.h"
 #include "ui/widgets/ImageNativeSize.h"
 #include "ui/widgets/ImageReplace.h"
+#include "ui/widgets/KeepOnScreen.h"
 #include "ui/widgets/RawImageReplace.h"
 #include "ui/widgets/RectTransformSizeFollow.h"
 #include "ui/widgets/ScrollRectOnDrag.h"
@@ -60,6 +61,7 @@ void RegisterWidgets(TypeModule& rModule) {
         .Add<EmptyGraphics, Graphic>("EmptyGraphics")
         .Add<ImageNativeSize, Component>("ImageNativeSize")
         .Add<GameObjectActive, Component>("GameObjectActive")
+        .Add<KeepOnScreen, UiComponent>("KeepOnScreen")
         .Add<RectTransformSizeFollow, Component>("RectTransformSizeFollow")
         .Add<ScrollRectOnDrag, Component>("ScrollRectOnDrag")
         .Add<TabButton, Toggle>("TabButton")

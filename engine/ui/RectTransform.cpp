@@ -14,6 +14,7 @@ void RectTransform::Describe(TypeBuilder<RectTransform>& rType) {
         .Property("Pivot", &Self::Pivot, &Self::SetPivot)
         .Property("AnchoredPosition", &Self::AnchoredPosition, &Self::SetAnchoredPosition)
         .Property("SizeDelta", &Self::SizeDelta, &Self::SetSizeDelta)
+        .Property("LocalPosition", &Self::LocalPosition, &Self::SetLocalPosition, Transient{})
         .Property("LocalScale", &Self::LocalScale, &Self::SetLocalScale, Transient{})
         .Property("LocalEulerAngles", &Self::LocalEulerAngles, &Self::SetLocalEulerAngles, Transient{});
 }

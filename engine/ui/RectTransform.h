@@ -52,6 +52,8 @@ private:
     void OnMoved() override;
 
     // The object's transform, for bindings and animations, which reach only components.
+    Vec3 LocalPosition() const { return Owner()->LocalPosition(); }
+    void SetLocalPosition(Vec3 rPosition) { Owner()->SetLocalPosition(rPosition); }
     Vec3 LocalScale() const { return Owner()->LocalScale(); }
     void SetLocalScale(Vec3 rScale) { Owner()->SetLocalScale(rScale); }
     Vec3 LocalEulerAngles() const { return Owner()->LocalEulerAngles(); }

@@ -12,6 +12,7 @@
 #include "game/flow/sdk/AttributionHandler.h"
 #include "game/flow/sdk/GameSDK.h"
 #include "game/flow/tables/GameLocalization.h"
+#include "game/screens/common/ViewName.h"
 #include "game/world/Player.h"
 #include "game/world/stage/StageRoot.h"
 #include "game/world/tutorial/GameNavigation.h"
@@ -22,6 +23,12 @@ namespace Game {
 namespace {
 
 constexpr float EnteringBarSeconds = 1;
+
+void ApplySoundSwitches() {
+    const PlayerData& data = Player::Instance().Data();
+    SoundManager::Instance().SetIsBGMMuted(data.IsBGMMuted);
+    SoundManager::Instance().SetIsEFXMuted(data.IsEFXMuted);
+}
 
 } // namespace
 
@@ -46,11 +53,12 @@ Task<> GameLogicManager::StartAsync() {
     Player::Instance().Init();
     Player::Instance().EnterGame();
     mHasEnteredGame = true;
+    ApplySoundSwitches();
     AttributionHandler::AfGameStart();
 
     GameLoading::Instance().StartLoading(EnteringBarSeconds, "Enter game world...");
     GameNavigation::Instance().Initialize();
-
+    co_await ViewManager::Instance().OpenAsync(ViewName::MainPanel, View::State::Fixing);
     GameLoading::Instance().Hide();
     mIsStarted = true;
     SoundManager::Instance().PlayBGM("main_loop");
