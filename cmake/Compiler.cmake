@@ -5,7 +5,10 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wnon-virtual-dtor)
-# GCC 12 reports overlaps and bounds inside std::string that cannot happen.
+# When it optimises, GCC 12 reports overlaps and overruns that cannot happen; the sanitizers watch for real ones.
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_BUILD_TYPE STREQUAL Release)
+    add_compile_options(-Wno-array-bounds -Wno-stringop-overflow)
+endif()
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 if(MOSSGROVE_WARNINGS_AS_ERRORS)
     add_compile_options(-Werror)

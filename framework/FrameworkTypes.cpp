@@ -8,9 +8,13 @@
 #include "framework/assets/ABPlatform.h"
 #include "framework/assets/ABVersion.h"
 #include "framework/events/INetMessage.h"
-#include "framework/graphics/RapidBlurEffect.h"
+#include "framework/graphics/GraphicsTypes.h"
 #include "framework/input/InputManager.h"
 #include "framework/input/TouchInput.h"
+#include "framework/level/DontDestroyOnLoad.h"
+#include "framework/level/MainUpdate.h"
+#include "framework/motion/CameraController.h"
+#include "framework/motion/RoleAnimation.h"
 #include "framework/objects/MBContainer.h"
 #include "framework/objects/OrvaneObject.h"
 #include "framework/sound/SoundManager.h"
@@ -39,7 +43,6 @@ void RegisterServices(TypeModule& rModule) {
         .Add<ABVersion, Core::SerializerBinary>("ABVersion")
         .Add<ABVersionEntry, Core::SerializerBinary>("ABVersionEntry")
         .Add<ABLoader, Component>("ABLoader")
-        .Add<RapidBlurEffect, Component>("RapidBlurEffect")
         .Add<SoundManager, Component>("SoundManager")
         .Add<MouseTouchMonitor, Component>("MouseTouchMonitor")
         .Add<TouchInput, Component>("TouchInput")
@@ -55,12 +58,27 @@ void RegisterTweens(TypeModule& rModule) {
         .Add<CanvasAlphaTweening, TweeningAnimation>("CanvasAlphaTweening");
 }
 
+void RegisterSceneParts(TypeModule& rModule) {
+    rModule
+        .AddEnum<RoleAnimType>("RoleAnimType",
+                               {"idle1", "idle2", "attack", "beaten", "jump", "skill", "squat", "standby", "win"})
+        .Add<RoleAnimSprites>("RoleAnimSprites")
+        .Add<RoleAnimObject>("RoleAnimObject")
+        .Add<RoleAnimation, Component>("RoleAnimation")
+        .Add<CameraSetting>("CameraSetting")
+        .Add<CameraController, Component>("CameraController")
+        .Add<MainUpdate, Component>("MainUpdate")
+        .Add<DontDestroyOnLoad, Component>("DontDestroyOnLoad");
+}
+
 } // namespace
 
 void RegisterFrameworkTypes() {
     Core::RegisterCoreTypes();
     TypeModule module("Framework", "Orvane.Framework");
     RegisterObjectModel(module);
+    RegisterSceneParts(module);
+    RegisterGraphicsTypes(module);
     RegisterServices(module);
     RegisterTweens(module);
 }

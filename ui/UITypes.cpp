@@ -30,10 +30,7 @@ namespace Orvane::UI {
 namespace {
 
 void RegisterRoots(TypeModule& rModule) {
-    rModule
-        .AddEnum<UIAtlasMode>(
-            "UIAtlasMode",
-            {{"Atlas", UIAtlasMode::Atlas}, {"Icons", UIAtlasMode::Icons}, {"FullBG", UIAtlasMode::FullBG}})
+    rModule.AddEnum<UIAtlasMode>("UIAtlasMode", {"Atlas", "Icons", "FullBG"})
         .Add<UIAtlas, Asset>("UIAtlas")
         .Add<UIRoot, Component>("UIRoot")
         .Add<UIScreenAdaptor, Component>("UIScreenAdaptor");
@@ -76,16 +73,9 @@ void RegisterWidgets(TypeModule& rModule) {
 }
 
 void RegisterReel(TypeModule& rModule) {
-    using Movement = ReelScroller::MovementType;
-    using Visibility = ReelScroller::ScrollbarVisibility;
-    rModule
-        .AddEnum<Movement>(
-            "MovementType",
-            {{"Unrestricted", Movement::Unrestricted}, {"Elastic", Movement::Elastic}, {"Clamped", Movement::Clamped}})
-        .AddEnum<Visibility>("ScrollbarVisibility",
-                             {{"Permanent", Visibility::Permanent},
-                              {"AutoHide", Visibility::AutoHide},
-                              {"AutoHideAndExpandViewport", Visibility::AutoHideAndExpandViewport}})
+    rModule.AddEnum<ReelScroller::MovementType>("MovementType", {"Unrestricted", "Elastic", "Clamped"})
+        .AddEnum<ReelScroller::ScrollbarVisibility>("ScrollbarVisibility",
+                                                    {"Permanent", "AutoHide", "AutoHideAndExpandViewport"})
         .Add<ReelCellSource>("ReelCellSource")
         .Add<ReelScroller, UiComponent>("ReelScroller")
         .Add<ReelHorizontalScroller, ReelScroller>("ReelHorizontalScroller")

@@ -118,3 +118,10 @@ void Window::ReadSize() {
 }
 
 } // namespace Orvane
+
+#ifdef __SANITIZE_ADDRESS__
+/// The graphics driver is unloaded with the last window, and what it meant to keep for good then looks leaked.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:<unknown module>\n";
+}
+#endif

@@ -39,6 +39,15 @@ public:
         return *this;
     }
 
+    /// For an enumeration that counts up from 0.
+    template <class T>
+    TypeModule& AddEnum(std::string_view rName, std::initializer_list<const char*> rNames) {
+        if (Type* type = Name<T>(rName))
+            for (const char* name : rNames)
+                type->Enumerators.push_back({name, std::ssize(type->Enumerators)});
+        return *this;
+    }
+
 private:
     /// The type to fill in, or null when it is registered already.
     template <class T>

@@ -1,8 +1,14 @@
 #include "engine/render/Material.h"
 
 #include "engine/base/Errors.h"
+#include "engine/reflect/TypeBuilder.h"
 
 namespace Orvane {
+
+void Material::Describe(TypeBuilder<Material>& rType) {
+    rType.Factory(
+        +[](std::string rShaderName) { return std::make_shared<Material>(Shader::Find(rShaderName)); }, true);
+}
 
 Material::Material() : Material(Shader::Find(Shader::DefaultName)) {}
 

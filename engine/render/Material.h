@@ -21,6 +21,9 @@ public:
     using ParameterMap = std::map<std::string, Parameter, std::less<>>;
     using KeywordSet = std::set<std::string, std::less<>>;
 
+    /// In content a material is written as its shader's name.
+    static void Describe(TypeBuilder<Material>& rType);
+
     /// With the default shader.
     Material();
     explicit Material(Ptr<Shader> rShader);

@@ -13,23 +13,11 @@ namespace {
 
 void RegisterText(TypeModule& rModule) {
     rModule.Add<Font, Asset>("Font")
-        .AddEnum<FontStyle>("FontStyle", {{"Normal", FontStyle::Normal},
-                                          {"Bold", FontStyle::Bold},
-                                          {"Italic", FontStyle::Italic},
-                                          {"BoldAndItalic", FontStyle::BoldAndItalic}})
-        .AddEnum<TextAnchor>("TextAnchor", {{"UpperLeft", TextAnchor::UpperLeft},
-                                            {"UpperCenter", TextAnchor::UpperCenter},
-                                            {"UpperRight", TextAnchor::UpperRight},
-                                            {"MiddleLeft", TextAnchor::MiddleLeft},
-                                            {"MiddleCenter", TextAnchor::MiddleCenter},
-                                            {"MiddleRight", TextAnchor::MiddleRight},
-                                            {"LowerLeft", TextAnchor::LowerLeft},
-                                            {"LowerCenter", TextAnchor::LowerCenter},
-                                            {"LowerRight", TextAnchor::LowerRight}})
-        .AddEnum<HorizontalOverflow>("HorizontalOverflow",
-                                     {{"Wrap", HorizontalOverflow::Wrap}, {"Overflow", HorizontalOverflow::Overflow}})
-        .AddEnum<VerticalOverflow>(
-            "VerticalOverflow", {{"Truncate", VerticalOverflow::Truncate}, {"Overflow", VerticalOverflow::Overflow}});
+        .AddEnum<FontStyle>("FontStyle", {"Normal", "Bold", "Italic", "BoldAndItalic"})
+        .AddEnum<TextAnchor>("TextAnchor", {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
+                                            "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"})
+        .AddEnum<HorizontalOverflow>("HorizontalOverflow", {"Wrap", "Overflow"})
+        .AddEnum<VerticalOverflow>("VerticalOverflow", {"Truncate", "Overflow"});
 }
 
 } // namespace

@@ -26,7 +26,7 @@ namespace Orvane {
 namespace {
 
 void RegisterCanvas(TypeModule& rModule) {
-    rModule.AddEnum<Axis>("Axis", {{"Horizontal", Horizontal}, {"Vertical", Vertical}})
+    rModule.AddEnum<Axis>("Axis", {"Horizontal", "Vertical"})
         .Add<RectTransform, Component>("RectTransform")
         .Add<UiComponent, Component>("UiComponent")
         .Add<Canvas, Renderer>("Canvas")
@@ -38,17 +38,9 @@ void RegisterCanvas(TypeModule& rModule) {
 }
 
 void RegisterGraphics(TypeModule& rModule) {
-    rModule
-        .AddEnum<ImageType>("ImageType", {{"Simple", ImageType::Simple},
-                                          {"Sliced", ImageType::Sliced},
-                                          {"Filled", ImageType::Filled},
-                                          {"Solid", ImageType::Solid}})
-        .AddEnum<FillMethod>("FillMethod", {{"FromLeft", FillMethod::FromLeft},
-                                            {"FromRight", FillMethod::FromRight},
-                                            {"FromBottom", FillMethod::FromBottom},
-                                            {"FromTop", FillMethod::FromTop},
-                                            {"Clockwise", FillMethod::Clockwise},
-                                            {"Anticlockwise", FillMethod::Anticlockwise}})
+    rModule.AddEnum<ImageType>("ImageType", {"Simple", "Sliced", "Filled", "Solid"})
+        .AddEnum<FillMethod>("FillMethod",
+                             {"FromLeft", "FromRight", "FromBottom", "FromTop", "Clockwise", "Anticlockwise"})
         .Add<Graphic, UiComponent>("Graphic")
         .Add<Image, Graphic>("Image")
         .Add<RawImage, Graphic>("RawImage")
@@ -59,13 +51,8 @@ void RegisterGraphics(TypeModule& rModule) {
 }
 
 void RegisterLayout(TypeModule& rModule) {
-    rModule
-        .AddEnum<ChildSizing>(
-            "ChildSizing",
-            {{"Keep", ChildSizing::Keep}, {"Preferred", ChildSizing::Preferred}, {"Expand", ChildSizing::Expand}})
-        .AddEnum<GridConstraint>("GridConstraint", {{"Flexible", GridConstraint::Flexible},
-                                                    {"FixedColumnCount", GridConstraint::FixedColumnCount},
-                                                    {"FixedRowCount", GridConstraint::FixedRowCount}})
+    rModule.AddEnum<ChildSizing>("ChildSizing", {"Keep", "Preferred", "Expand"})
+        .AddEnum<GridConstraint>("GridConstraint", {"Flexible", "FixedColumnCount", "FixedRowCount"})
         .Add<LayoutElement, UiComponent>("LayoutElement")
         .Add<SizeFitter, UiComponent>("SizeFitter")
         .Add<LayoutGroup, UiComponent>("LayoutGroup")

@@ -43,7 +43,7 @@ struct Probe : Component {
 
     Handle<SceneObject> Target;
     Handle<Probe> Peer;
-    Ptr<Object> Anything;
+    Handle<SceneNode> Anything;
     Ptr<Template> Prefab;
     Prize Best{"crown", 9};
     std::vector<Prize> Prizes;
@@ -113,10 +113,10 @@ children:
     const Handle<Probe> second = shop->Find("Row2")->GetComponent<Probe>();
     EXPECT_EQ(probe->Target, shop->Find("Row2/Icon"));
     EXPECT_EQ(probe->Peer->Target, shop->Find("Row1/Icon"));
-    EXPECT_EQ(probe->Anything.get(), second.Get());
+    EXPECT_EQ(probe->Anything.Get(), second.Get());
     EXPECT_EQ(second->Target, shop->Find("Row2/Icon"));
     EXPECT_EQ(second->Peer, probe);
-    EXPECT_EQ(second->Anything.get(), shop->Find("Row2").Get());
+    EXPECT_EQ(second->Anything.Get(), shop->Find("Row2").Get());
     EXPECT_EQ(probe->Prefab->Root()->Name(), "Zebra");
     EXPECT_THAT(BundleFile(Paths::BundleFolder() / "game/ui/prefabs/shop.ab").Manifest().Dependencies,
                 ElementsAre("game/ui/prefabs/zebra.ab"));
