@@ -5,6 +5,7 @@
 #include "engine/base/Time.h"
 #include "engine/http/HttpTransfer.h"
 #include "engine/input/Input.h"
+#include "engine/net/Sockets.h"
 #include "engine/scene/Scene.h"
 #include "engine/task/Wait.h"
 #include "engine/tween/Tween.h"
@@ -18,6 +19,7 @@ void RunFrame(double fRealSeconds, const std::function<void()>& rDraw) {
     Time::BeginFrame(fRealSeconds);
     Input::BeginFrame();
     HttpTransfer::PollAll();
+    Sockets::PollAll();
 
     scene.StartPending();
     loads.Drain();
