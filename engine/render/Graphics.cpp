@@ -2,6 +2,7 @@
 
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugLines.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/ImageEffect.h"
 #include "engine/render/Renderer.h"
@@ -81,6 +82,7 @@ void Collect(const Camera& rCamera, DrawList& rList) {
     for (const Handle<Renderer>& renderer : RenderersBackToFront(rCamera))
         if (renderer)
             Guarded([&] { renderer->Draw(rList, rCamera); });
+    DebugLines::Draw(rList, rCamera);
 }
 
 void DrawScene() {
