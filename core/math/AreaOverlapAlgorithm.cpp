@@ -73,8 +73,8 @@ void Intersect_Side_AreaAABB(AreaSide& rSide, AreaAABB& rArea) {
 } // namespace
 
 bool AreaOverlapAlgorithm::AABB::IsContainPoint(Vec3 rPoint) const {
-    return rPoint.x - Min.x > -EdgeTolerance && rPoint.x - Max.x < EdgeTolerance &&
-           rPoint.z - Min.z > -EdgeTolerance && rPoint.z - Max.z < EdgeTolerance;
+    return rPoint.x - Min.x > -EdgeTolerance && rPoint.x - Max.x < EdgeTolerance && rPoint.z - Min.z > -EdgeTolerance &&
+           rPoint.z - Max.z < EdgeTolerance;
 }
 
 bool AreaOverlapAlgorithm::AABB::IsContainLine_NoEdge(const Line& rLine) const {

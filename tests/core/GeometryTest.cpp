@@ -11,12 +11,11 @@ namespace {
 
 TEST(LinePath, TheFirstBoxThatHoldsAPointMovesItOntoItsMiddle) {
     const Vec3 up(0, 1, 0);
-    const LinePathAlgorithm path({{{0, 0, 0}, {10, 0, 0}, up, 2, 4},
-                                  {{10, 0, 0}, {10, 0, 10}, up, 2, 4},
-                                  {{20, 0, 0}, {23, 0, 4}, up, 12, 1}});
+    const LinePathAlgorithm path(
+        {{{0, 0, 0}, {10, 0, 0}, up, 2, 4}, {{10, 0, 0}, {10, 0, 10}, up, 2, 4}, {{20, 0, 0}, {23, 0, 4}, up, 12, 1}});
     const std::pair<Vec3, Vec3> cases[] = {
-        {{3, 1, 0.5}, {3, 1, 0}},       {{3, 1, 1.5}, {3, 1, 1.5}}, {{3, -0.1, 0.5}, {3, -0.1, 0.5}},
-        {{10, 4, 1}, {10, 4, 0}},       {{10.5, 2, 5}, {10, 2, 5}}, {{25.5, 0, -1}, {21.5, 0, 2}},
+        {{3, 1, 0.5}, {3, 1, 0}}, {{3, 1, 1.5}, {3, 1, 1.5}}, {{3, -0.1, 0.5}, {3, -0.1, 0.5}},
+        {{10, 4, 1}, {10, 4, 0}}, {{10.5, 2, 5}, {10, 2, 5}}, {{25.5, 0, -1}, {21.5, 0, 2}},
     };
     for (const auto& [point, expected] : cases)
         EXPECT_LT(glm::distance(path.GetRealPos(point), expected), 1e-5) << point.x << ' ' << point.z;

@@ -63,7 +63,7 @@ protected:
             .Add<Note, SerializerBinary>("Note")
             .Add<Chain, SerializerBinary>("Chain")
             .Add<Generated, Note>("Generated")
-            .AddEnum<Coat>("Coat", {})
+            .AddEnum<Coat>("Coat", std::initializer_list<const char*>())
             .Add<Trap, Object>("Trap");
     }
 
