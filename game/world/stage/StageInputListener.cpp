@@ -19,6 +19,9 @@ namespace {
 /// A drag that ends within this many pixels of its start is a click as well.
 constexpr float ClickSlop = 10;
 
+/// The share of a touch area's width and height that a picture's body fills; the rest is mostly empty margin.
+constexpr float BodyShare = 0.6f;
+
 constexpr Vec2 DebugFingerSize{0.1f};
 constexpr Color DebugFingerColor{1, 0, 0, 0.6f};
 constexpr Color DebugAreaColor{0, 0, 1, 0.6f};
@@ -27,11 +30,6 @@ bool TouchBeganOverUi() {
     const std::span<const Touch> touches = Input::Touches();
     return !touches.empty() && touches[0].Phase == TouchPhase::Began &&
            EventSystem::IsPointerOverUi(touches[0].FingerId);
-}
-
-/// The lowest sorting order wins, and then the highest place on the screen.
-std::pair<int, float> PressRank(const Ptr<SIListenerObject>& rEntry) {
-    return {rEntry->Sprite->SortingOrder, -rEntry->Sprite->Owner()->LocalPosition().y};
 }
 
 } // namespace
@@ -134,20 +132,26 @@ void StageInputListener::SelectAt(Vec2 rPosition) {
     const Vec3 hit = StageCamera->ScreenToWorld(rPosition);
     ShowDebugArea(hit, DebugFingerSize, DebugFingerColor);
     Selectors.clear();
-    for (const Ptr<SIListenerObject>& entry : Listeners)
-        if (CheckBounds(entry->Sprite, hit, entry->Scale))
+    for (const Ptr<SIListenerObject>& entry : Listeners) {
+        if (!entry->Sprite || !entry->Sprite->Owner()->IsActive())
+            continue;
+        ShowDebugArea(entry->Sprite->Owner()->Position(), entry->Sprite->Bounds().Size * entry->Scale, DebugAreaColor);
+        if (CheckBounds(*entry->Sprite, hit, entry->Scale))
             Selectors.push_back(entry);
-    std::ranges::sort(Selectors, {}, PressRank);
+    }
+    // A body goes before a margin; then the lowest sorting order wins, and then the highest place on the screen.
+    std::ranges::sort(Selectors, {}, [&](const Ptr<SIListenerObject>& rEntry) {
+        const SpriteRenderer& sprite = *rEntry->Sprite;
+        return std::tuple(!CheckBounds(sprite, hit, rEntry->Scale * BodyShare), sprite.SortingOrder,
+                          -sprite.Owner()->LocalPosition().y);
+    });
 }
 
-bool StageInputListener::CheckBounds(const Handle<SpriteRenderer>& rSprite, Vec2 rHit, float fScale) {
-    if (!rSprite || !rSprite->Owner()->IsActive())
-        return false;
+bool StageInputListener::CheckBounds(const SpriteRenderer& rSprite, Vec2 rHit, float fScale) const {
     Vec3 scale(1);
-    const Vec2 center = CalceTrasnform(*rSprite->Owner(), scale);
-    const Vec2 size = rSprite->Bounds().Size * fScale * Vec2(scale);
-    ShowDebugArea(rSprite->Owner()->Position(), size, DebugAreaColor);
-    return glm::all(glm::lessThanEqual(glm::abs(rHit - center), size / 2.0f));
+    const Vec2 center = CalceTrasnform(*rSprite.Owner(), scale);
+    const Vec2 half = rSprite.Bounds().Size / 2.0f * fScale * Vec2(scale);
+    return glm::all(glm::lessThanEqual(glm::abs(rHit - center), half));
 }
 
 Vec3 StageInputListener::CalceTrasnform(const SceneObject& rObject, Vec3& rScale) const {

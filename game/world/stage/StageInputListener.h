@@ -74,7 +74,7 @@ private:
     Ptr<SIListenerObject> EntryOf(const Handle<SpriteRenderer>& rSprite) const;
 
     void SelectAt(Vec2 rPosition);
-    bool CheckBounds(const Handle<SpriteRenderer>& rSprite, Vec2 rHit, float fScale);
+    bool CheckBounds(const SpriteRenderer& rSprite, Vec2 rHit, float fScale) const;
     Vec3 CalceTrasnform(const SceneObject& rObject, Vec3& rScale) const;
 
     void ShowDebugArea(Vec3 rCenter, Vec2 rSize, Color rColor);
