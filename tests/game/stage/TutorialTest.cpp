@@ -1,0 +1,118 @@
+#include "engine/anim/Animator.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/pointer/EventSystem.h"
+#include "framework/events/EventManager.h"
+#include "game/flow/GameEvent.h"
+#include "game/world/tutorial/GameNavigation.h"
+#include "tests/game/stage/StageTest.h"
+
+namespace Game::Testing {
+namespace {
+
+class Tutorial : public StageTest {
+protected:
+    static int Step() { return Player::Instance().Data().GameNavigationStep; }
+    static GameNavigation& Guide() { return GameNavigation::Instance(); }
+    static Rect Hole() { return Guide().FocusRim->Owner()->Find("Corners")->GetComponent<RectTransform>()->ScreenRect(); }
+
+    /// Waits for that step's hole, and checks that the mask covers the view's corners.
+    void UntilHoleOf(int nStep) {
+        Play.Until([&] { return Step() == nStep && Guide().FocusRim->Owner()->IsActive(); }, "the hole");
+        Play.Wait(0.5);
+        EXPECT_GT(Guide().FocusArrayAnim->NormalizedTime(), 0.2f) << "the hand is frozen at step " << nStep;
+        for (const Vec2 corner : {Vec2(0.01f, 0.01f), Vec2(0.99f, 0.01f), Vec2(0.01f, 0.99f), Vec2(0.99f, 0.99f)})
+            EXPECT_EQ(EventSystem::HitTest(Stage().StageCamera->PixelRect().At(corner)).Target->Parent(),
+                      Guide().Mask->Owner());
+    }
+
+    void TapHoleOf(int nStep) {
+        UntilHoleOf(nStep);
+        TapAt(Hole().Center());
+        Play.Until([&] { return Step() > nStep; }, "the next step");
+    }
+
+    void DismissNewCat() {
+        Play.Until("OVNewCatToShare");
+        Play.Wait(0.3);
+        Play.Tap("OVNewCatToShare/Panel/CloseBtn");
+    }
+
+    void ReportCat(int nCatID) {
+        EventManager::Instance().Distribute(GameEvent::UI_UNLOCK_CAT_DELAY, nCatID);
+        Play.Wait(2.5);
+    }
+};
+
+class TutorialInWindow : public Tutorial, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(TutorialInWindow, EveryHoleLiesOnWhatCompletesItsStep) {
+    Screen::SetSize({GetParam().first, GetParam().second});
+    TapHoleOf(0);
+    DismissNewCat();
+    EXPECT_FALSE(GameNavigation::IsUnlockCatteryHome());
+    TapHoleOf(2);
+    TapHoleOf(3);
+
+    UntilHoleOf(4);
+    const Vec2 left = At(PlaceOf(CatAt(0)));
+    const Vec2 right = At(PlaceOf(CatAt(1)));
+    EXPECT_TRUE(Hole().Contains(left) && Hole().Contains(right));
+    Drag(left, right);
+    DismissNewCat();
+
+    TapHoleOf(5);
+    TapHoleOf(7);
+    TapHoleOf(8);
+    EXPECT_FALSE(Guide().Mask->Owner()->IsActive());
+    EXPECT_EQ(CatAt(0).Speed, StageCatObject::MoveSpeed);
+    ExpectStageEqualsModel();
+}
+
+TEST_P(TutorialInWindow, TheMapCoversTheViewAndCatsStayInIt) {
+    Screen::SetSize({GetParam().first, GetParam().second});
+    Play.Wait(0.1);
+    const Rect view = Stage().StageCamera->WorldRect();
+    const Rect map = Stage().Planet0->Bounds();
+    EXPECT_TRUE(map.Contains(view.Min) && map.Contains(view.Max()));
+
+    const Handle<StageCatObject> cat = Stage().AddCat(10125, 0, Stage().CatMoveMin->LocalPosition(), false, false);
+    Play.RunFrame();
+    const Rect bar = Play.Get("BottomPanelBG")->GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_GE(cat->Sprite->Bounds().Min.x, view.Min.x);
+    EXPECT_GE(At(cat->SpNum->Bounds().Min).y, bar.Max().y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TutorialInWindow,
+                         testing::Values(std::pair(720, 1280), std::pair(405, 720), std::pair(1080, 2340),
+                                         std::pair(1280, 720), std::pair(1080, 2150)));
+
+TEST_F(Tutorial, OnlyAScreenTwiceAsTallAsWideIsLetterboxed) {
+    Screen::SetSize({1080, 2340});
+    Play.RunFrame();
+    EXPECT_EQ(Stage().StageCamera->PixelRect(), (Rect{{0, 210}, {1080, 1920}}));
+    Screen::SetSize({1080, 2159});
+    Play.RunFrame();
+    EXPECT_EQ(Stage().StageCamera->PixelRect(), (Rect{{0, 0}, {1080, 2159}}));
+}
+
+TEST_F(Tutorial, TheLastStepsWaitForACatOfAtLeastTheirLevel) {
+    Begin({{10101, 1}}, 0, 10);
+    ReportCat(10109);
+    EXPECT_TRUE(GameNavigation::IsUnlockSpeedUp());
+    EXPECT_FALSE(GameNavigation::IsUnlockTurtable());
+    ReportCat(10116);
+    EXPECT_TRUE(GameNavigation::IsUnlockTurtable());
+    EXPECT_FALSE(GameNavigation::IsUnlockCosmos());
+    ReportCat(10115);
+    EXPECT_TRUE(GameNavigation::IsUnlockCosmos());
+    EXPECT_FALSE(GameNavigation::CheckIsInGuide());
+    ReportCat(10120);
+    EXPECT_EQ(Step(), 12);
+}
+
+} // namespace
+} // namespace Game::Testing
