@@ -11,6 +11,7 @@ namespace Orvane {
 void SpriteRenderer::Describe(TypeBuilder<SpriteRenderer>& rType) {
     rType.Field("Sprite", &SpriteRenderer::mSprite)
         .Field("Color", &SpriteRenderer::Tint)
+        .Field("Zoom", &SpriteRenderer::Zoom)
         .Field("FlipX", &SpriteRenderer::FlipX)
         .Field("FlipY", &SpriteRenderer::FlipY)
         .Field("Material", &SpriteRenderer::Look);
@@ -33,7 +34,7 @@ void SpriteRenderer::DrawPosed(DrawList& rList, const Mat4& rPose) {
 }
 
 Mat4 SpriteRenderer::SpriteToWorld() const {
-    return glm::scale(Owner()->LocalToWorld(), Vec3(FlipX ? -1 : 1, FlipY ? -1 : 1, 1));
+    return glm::scale(Owner()->LocalToWorld(), Vec3(FlipX ? -Zoom : Zoom, FlipY ? -Zoom : Zoom, 1));
 }
 
 } // namespace Orvane

@@ -13,6 +13,8 @@ public:
     static void Describe(TypeBuilder<SpriteRenderer>& rType);
 
     Color Tint = Color::White;
+    /// Scales the picture, and with it its bounds, but not the object's children.
+    float Zoom = 1;
     /// Mirror the picture about its pivot, and leave the object's children alone.
     bool FlipX = false;
     bool FlipY = false;

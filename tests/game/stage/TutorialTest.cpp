@@ -72,6 +72,23 @@ TEST_P(TutorialInWindow, EveryHoleLiesOnWhatCompletesItsStep) {
     ExpectStageEqualsModel();
 }
 
+TEST_F(Tutorial, AfterItsFirstNineStepsARelaunchKeepsTheWorldAndTheGold) {
+    Begin({{10101, 2}, {10102, 1}}, 1, 9);
+    Stand({{-2, 0}, {-2, 0}, {2, 0}});
+    Stage().CheckAndCompres(&CatAt(0));
+    Play.Wait(3.2);
+    const double gold = Player::Instance().Data().Gold;
+    ASSERT_GT(gold, 0);
+
+    Play.Restart();
+    Play.Until("MainPanel");
+    EXPECT_EQ(Player::Instance().Data().Gold, gold);
+    ExpectStageEqualsModel();
+    EXPECT_EQ(VisibleCats(), (Counts{{10102, 2}}));
+    EXPECT_EQ(Home().BoxNum, 1);
+    EXPECT_EQ(Step(), 9);
+}
+
 TEST_P(TutorialInWindow, TheMapCoversTheViewAndCatsStayInIt) {
     Screen::SetSize({GetParam().first, GetParam().second});
     Play.Wait(0.1);
