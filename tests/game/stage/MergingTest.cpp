@@ -45,6 +45,8 @@ TEST_F(Merging, ADraggedCatStaysInTheWalkingArea) {
 TEST_F(Merging, ACompletedPlanetSendsThePlayerOnInstead) {
     Begin({{10120, 2}, {10125, 1}});
     const auto calls = std::make_shared<int>();
+    // Nobody else is to answer the event.
+    EventManager::Instance().Initialize();
     EventManager::Instance().Binding(GameEvent::STAGE_MOVE_TO_NEXT, [calls](const EventArg&) { ++*calls; });
     Stand({{-2, 0}, {2, 0}});
     Drop(CatAt(0));

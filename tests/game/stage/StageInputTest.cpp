@@ -1,3 +1,4 @@
+#include "engine/input/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
@@ -45,7 +46,7 @@ protected:
         Play.RunFrame();
     }
 
-    void Touch(Vec2 rPlace) { Swipe(At(rPlace), At(rPlace)); }
+    void Touch(Vec2 rPlace) { Play.Tap(Screen::FlipY(At(rPlace))); }
 };
 
 TEST_F(StageInput, TellsClicksFromDragsByHowFarTheFingerWent) {

@@ -137,7 +137,8 @@ TEST_F(TheStage, ADropAnnouncesItsWorthAfterASecondOnTheSideItFaces) {
 
 TEST_F(TheStage, TheHeapFollowsTheRatioAsFarAsThereArePictures) {
     Begin({});
-    for (const auto& [ratio, heap] : std::map<int, std::string>{{-3, "poop0"}, {0, "poop0"}, {2, "poop1"}, {15, "poop4"}})
+    for (const auto& [ratio, heap] :
+         std::map<int, std::string>{{-3, "poop0"}, {0, "poop0"}, {2, "poop1"}, {15, "poop4"}})
         EXPECT_EQ(HeapAt(ratio), heap) << ratio;
     Stage().PoopSprites.resize(2);
     EXPECT_EQ(HeapAt(5), "poop1");
@@ -156,7 +157,7 @@ TEST_F(TheStage, ACatWithoutATableRowStandsStillAndDropsNothing) {
 }
 
 TEST_F(TheStage, AnEffectThatCannotBeLoadedPlaysAsAStandIn) {
-    Play.AllowError("");
+    Play.AllowError("Lost");
     const auto effect = std::make_shared<StageAnimObject>("game/scene/magnet.ab", "Lost", "Anim", Stage().CatGold);
     const Task<> loading = effect->Initialize();
     Play.Until([&] { return loading.IsDone(); }, "the effect");

@@ -11,11 +11,12 @@ void StageTest::Begin(const Counts& rCats, int nBoxes, int nTutorialStep) {
     std::string slots = "{}";
     for (int id = CatID::kFirstID + 1; id <= CatID::kFirstID + CatID::kTopIndex; ++id)
         slots += fmt::format(R"(, {{"ID": {0}, "Num": {1}}})", id, rCats.contains(id) ? rCats.at(id) : 0);
-    const std::string player = fmt::format(R"({{"uId": "tester", "GameNavigationStep": {0}, "LastIncProductionTime": {1}}})",
-                                           nTutorialStep, Player::Instance().NowTimeStamp);
+    const std::string player =
+        fmt::format(R"({{"uId": "tester", "GameNavigationStep": {0}, "LastIncProductionTime": {1}}})", nTutorialStep,
+                    Player::Instance().NowTimeStamp);
     const std::string planet = fmt::format(
-        R"({{"CurMapID": 1, "IsUnlock": "True", "Maps": [{{"IsUnlock": "True", "BoxNum": {0}, "Cats": [{1}]}}]}})", nBoxes,
-        slots);
+        R"({{"CurMapID": 1, "IsUnlock": "True", "Maps": [{{"IsUnlock": "True", "BoxNum": {0}, "Cats": [{1}]}}]}})",
+        nBoxes, slots);
     Play.Restart(Drive::Driver::SavedGame{{"DATA_STORAGE_PlayerData", player}, {"DATA_STORAGE_PlanetData1", planet}});
     Play.UntilGone("LoadingView");
     Play.Until([] { return Stage().CurrentMap && !Stage().IsSwitching; }, "the stage");

@@ -17,7 +17,9 @@ class Tutorial : public StageTest {
 protected:
     static int Step() { return Player::Instance().Data().GameNavigationStep; }
     static GameNavigation& Guide() { return GameNavigation::Instance(); }
-    static Rect Hole() { return Guide().FocusRim->Owner()->Find("Corners")->GetComponent<RectTransform>()->ScreenRect(); }
+    static Rect Hole() {
+        return Guide().FocusRim->Owner()->Find("Corners")->GetComponent<RectTransform>()->ScreenRect();
+    }
 
     /// Waits for that step's hole, and checks that the mask covers the view's corners.
     void UntilHoleOf(int nStep) {
