@@ -1,7 +1,6 @@
 // What the tutorial shows: the dimmed screen with its hole, the hand, the tip and the announcements.
 
 #include "engine/anim/Animator.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
@@ -12,6 +11,7 @@
 #include "game/world/tutorial/GameNavigationStep.h"
 #include "ui/UIRoot.h"
 #include "ui/UITool.h"
+#include "ui/reel/ReelScroller.h"
 
 namespace Game {
 namespace {
@@ -22,6 +22,13 @@ constexpr Vec2 RimMargin{30};
 void Place(RectTransform& rRect, Vec2 rPosition, Vec2 rSize) {
     rRect.Owner()->SetLocalPosition(Vec3(rPosition, 0));
     rRect.SetSizeDelta(rSize);
+}
+
+/// A button that is scrolled out of its list's view would take the hole with it, and the player could touch nothing.
+/// The step closes the list's pop-up, so nobody has to undo this.
+void HoldListStill(const SceneObject& rButton) {
+    if (const Handle<ReelScroller> list = rButton.GetComponentInParent<ReelScroller>())
+        list->horizontal = list->vertical = false;
 }
 
 Task<> PlayOnce(Handle<Animator> rAnimator, std::string rState) {
@@ -40,6 +47,7 @@ void GameNavigation::OnFixedStep() {
     step.FocusButton = Scene::Current().Find(step.FocusButtonPath);
     if (!step.FocusButton)
         return;
+    HoldListStill(*step.FocusButton);
     const RectTransform& button = *step.FocusButton->GetComponent<RectTransform>();
     const Vec2 center = UITool::ScreenPointToLocalPointInRectangle(
         Owner()->GetComponent<RectTransform>(), button.ScreenRect().Center(), UIRoot::Instance().UICamera);

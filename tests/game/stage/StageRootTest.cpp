@@ -167,6 +167,19 @@ TEST_F(TheStage, AnEffectThatCannotBeLoadedPlaysAsAStandIn) {
     Play.Until([&] { return hasEnded; }, "its end");
 }
 
+TEST_F(TheStage, StarsAndLeavingCatsGoBackToTheirPools) {
+    Begin({{10101, 1}});
+    Stage().MapPoints = {Stage().CatMoveMin, Stage().CatMoveMax};
+    Stage().PlayNextMapCat(&CatAt(0));
+    Stage().SpawnStar();
+    Play.Wait(0.3);
+    EXPECT_EQ(Stage().Cats->ChildCount(), 1);
+    EXPECT_LT(Stage().StarParent->Child(0)->LocalPosition().y, 5);
+    Play.Wait(2.5);
+    EXPECT_EQ(Stage().CatPool->RootGo()->ChildCount(), 1);
+    EXPECT_EQ(Stage().StarPool->RootGo()->ChildCount(), 1);
+}
+
 TEST_F(TheStage, AFullMapWithTheHudStaysWithinTwentyDrawCalls) {
     Begin({{10101, 5}, {10105, 5}, {10109, 5}, {10120, 4}}, 5);
     std::size_t most = 0;

@@ -109,6 +109,19 @@ INSTANTIATE_TEST_SUITE_P(Sizes, TutorialInWindow,
                          testing::Values(std::pair(720, 1280), std::pair(405, 720), std::pair(1080, 2340),
                                          std::pair(1280, 720), std::pair(1080, 2150)));
 
+TEST_F(Tutorial, TheButtonInTheHoleCannotBeScrolledOutOfReach) {
+    TapHoleOf(0);
+    DismissNewCat();
+    TapHoleOf(2);
+    UntilHoleOf(3);
+    const Vec2 button = Hole().Center();
+    TurnWheel(button, -3);
+    Drag(button, button + Vec2(0, 250));
+    Play.Wait(1);
+    EXPECT_EQ(Hole().Center(), button);
+    TapHoleOf(3);
+}
+
 TEST_F(Tutorial, OnlyAScreenTwiceAsTallAsWideIsLetterboxed) {
     Screen::SetSize({1080, 2340});
     Play.RunFrame();
