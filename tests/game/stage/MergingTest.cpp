@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/events/EventManager.h"
 #include "game/flow/GameEvent.h"
@@ -90,6 +91,30 @@ TEST_F(Merging, AnAutomaticMergeOfTheHeldCatEndsThePress) {
     EXPECT_EQ(VisibleCats(), (Counts{{10101, 2}, {10102, 1}}));
     EXPECT_EQ(PlaceOf(CatAt(1)), Vec2(1, -1));
     EXPECT_EQ(PlaceOf(CatAt(2)), Vec2(1, -1));
+}
+
+TEST_F(Merging, ACatThatIsMergedAsTheFingerLiftsIsNotDropped) {
+    Begin({{10101, 4}});
+    Stand({{2, 1}, {-2, -2}, {2, -2}, {-2, 1}});
+    PressAt(At({-2, 1}));
+    MoveTo(At({1.8f, 1}));
+    // The stage acts on a release in the frame after it.
+    Input::Post(MouseButtonEvent{MouseButton::Left, false, At({1.8f, 1})});
+    Play.RunFrame();
+    ASSERT_TRUE(CatAt(3).IsDrag);
+    Home().AutoCompoundCat();
+    ExpectStageEqualsModel();
+    EXPECT_EQ(VisibleCats(), (Counts{{10101, 2}, {10102, 1}}));
+}
+
+TEST_F(Merging, ThePressOfARemovedCatDoesNotPassToTheNextUserOfItsObject) {
+    Begin({{10101, 1}});
+    Stand({{0, 0}});
+    PressAt(At({0, 0}));
+    Stage().RemoveCatObject(&CatAt(0));
+    Stage().AddCat(10101, 0, {-2, -2, 0}, false, false);
+    MoveTo(At({1, 1}));
+    EXPECT_EQ(PlaceOf(CatAt(0)), Vec2(-2, -2));
 }
 
 TEST_F(Merging, ACatThatFliesIntoAMergeIsNoPartner) {
