@@ -88,8 +88,7 @@ void GM::AddGold(double fAmount) {
 }
 
 void GM::AddDiamond(int nAmount) {
-    Data().Diamond = SaturatingAdd(Data().Diamond, nAmount);
-    Data().SetDirty();
+    Player::Instance().AddDiamonds(nAmount);
 }
 
 void GM::AddSpeed(int nRatio, int nTime) {

@@ -5,6 +5,7 @@
 #include "game/flow/Ticks.h"
 #include "game/flow/save/DataStorageManager.h"
 #include "game/flow/tables/RofManager.h"
+#include "game/world/Saturate.h"
 
 namespace Game {
 namespace {
@@ -81,6 +82,11 @@ void Player::SaveAll() {
 
 void Player::InputGMCommand(std::string_view rContent) {
     mGMMgr.GmCommand(rContent);
+}
+
+void Player::AddDiamonds(int nCount) {
+    Data().Diamond = SaturatingAdd(Data().Diamond, nCount);
+    Data().SetDirty();
 }
 
 void Player::IncrementPurchaseCount(int nCatID) {

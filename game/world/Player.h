@@ -40,6 +40,8 @@ public:
     PlayerData& Data() const { return Deref(mData).Value(); }
     int GetPurchaseCount(int nCatID) const { return Data().CatPurchaseCountDic[nCatID]; }
     void IncrementPurchaseCount(int nCatID);
+    /// Stops at the largest count that the record can hold.
+    void AddDiamonds(int nCount);
     int GetCatNumByID(int nPlanetID, int nCatID) { return StageMgr.GetCatNumByID(nPlanetID, nCatID); }
     int GetCurrentPlanetMapIndex();
     void AddCatSpawnBox(int nCount);

@@ -26,7 +26,9 @@ const Mesh& Graphic::CurrentMesh() {
 
 void Graphic::Draw(DrawList& rList, const DrawState& rState) {
     const Mesh& mesh = CurrentMesh();
-    if (!mesh.Indices.empty())
+    // A veil that has faded out would still cost a screenful of blending.
+    const bool isClear = std::ranges::all_of(mesh.Vertices, [](const Vertex& rVertex) { return rVertex.Tint.A == 0; });
+    if (!mesh.Indices.empty() && !isClear)
         rList.Append(mesh, rState.Distortion * Owner()->LocalToWorld(),
                      {MeshTexture(), mMaterial, rState.Tint, rState.Clip, SnapsToPixels()});
 }

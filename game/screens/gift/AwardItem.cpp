@@ -11,7 +11,7 @@ void GainAward::Grant() const {
     switch (AwardType) {
     case Kind::SpeedUp: player.SpeedUp(AwardCountOrRatio, AwardTime); break;
     case Kind::SuperBoxes: player.AddSuperBox(AwardCountOrRatio); break;
-    case Kind::Diamonds: player.Data().Diamond += AwardCountOrRatio; break;
+    case Kind::Diamonds: player.AddDiamonds(AwardCountOrRatio); break;
     case Kind::Gold: player.AddGoldFromSecond(AwardTime * SecondsPerHour); break;
     }
     Popups::ShowGift({.Icon = AwardIcon, .Name = AwardName});

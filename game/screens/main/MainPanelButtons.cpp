@@ -56,7 +56,7 @@ void MainPanelController::OnEventShowSharePanel(const EventArg& rEventArg) const
         EventManager::Instance().DistributeArg(GameEvent::STAGE_OPEN_SHARE_PANEL, newCat);
     }
     // A cat that gets no pop-up of its own is paid for here.
-    Player::Instance().Data().Diamond += ValueOf(Parameter::NewCatDiamonds);
+    Player::Instance().AddDiamonds(ValueOf(Parameter::NewCatDiamonds));
 }
 
 } // namespace Game

@@ -74,7 +74,7 @@ void SharePanelController::ShowReward() const {
 
 void SharePanelController::DoRecieve() const {
     const int diamonds = GetAddDiamond();
-    Player::Instance().Data().Diamond += diamonds;
+    Player::Instance().AddDiamonds(diamonds);
     if (mShareCatId >= FirstCatWithGift)
         Popups::ShowGift({.Icon = "treasure-diamond-icon", .Name = fmt::format("+{0}", diamonds)}, mShareCatId);
     CloseSelf();

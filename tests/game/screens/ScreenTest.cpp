@@ -1,0 +1,75 @@
+#include "tests/game/screens/ScreenTest.h"
+
+#include "engine/scene/Scene.h"
+#include "framework/sound/SoundManager.h"
+#include "game/world/tutorial/GameNavigation.h"
+#include "tools/drive/Inspection.h"
+
+namespace Game::Testing {
+
+void ScreenTest::StartWith(const std::map<int, int>& rCats, double fGold) {
+    StageManager& world = Me().StageMgr;
+    world.Restart();
+    for (const auto& [catID, count] : rCats) {
+        Planet& planet = Deref(world.GetPlanetByID(CatID::GetPlanetID(catID)));
+        planet.Unlock();
+        planet.SetDirty();
+        Map& map = planet.CurMap();
+        for (int level = 1; level <= CatID::GetCatIndex(catID); ++level)
+            map.Cats.at(level).ID = CatID::MakeID(planet.PlanetID, map.MapID, level);
+        map.Cats.at(CatID::GetCatIndex(catID)).Num = count;
+        map.BoxNum = 0;
+        world.SetCurPlanetID(planet.PlanetID);
+    }
+    while (GameNavigation::CheckIsInGuide())
+        ++Data().GameNavigationStep;
+    Data().SetDirty();
+    Play.Restart();
+    Play.Until("MainPanel");
+    Play.Wait(2);
+
+    for (Planet& planet : Me().StageMgr.Planets)
+        planet.Maps.at(0).ProductionPS = 0;
+    Data().Gold = fGold;
+    Play.RunFrame();
+}
+
+void ScreenTest::Tap(std::string_view rPath) {
+    Tap(Play.Get(rPath));
+}
+
+void ScreenTest::Tap(const Handle<SceneObject>& rObject) {
+    Play.Tap(Drive::WindowRect(*rObject).value().Center());
+    Settle();
+}
+
+Handle<SceneObject> ScreenTest::Row(int nIndex, std::string_view rList) const {
+    return Play.Get(rList)->Find("Content")->Child(nIndex);
+}
+
+void ScreenTest::WatchAdvert() {
+    Play.Until("AdvertCard/Close");
+    Tap("AdvertCard/Close");
+}
+
+bool ScreenTest::IsShown(std::string_view rPath) {
+    return static_cast<bool>(Scene::Current().Find(rPath));
+}
+
+std::string ScreenTest::TextOf(const Handle<SceneObject>& rObject) {
+    return Drive::ShownText(*rObject).value();
+}
+
+std::vector<std::string> ScreenTest::OpenPopups() const {
+    std::vector<std::string> names;
+    for (const Handle<SceneObject>& popup : Play.Get("__popupRoot")->Children())
+        names.push_back(popup->Name());
+    return names;
+}
+
+std::string ScreenTest::LastSound() {
+    const Ptr<AudioClip>& clip = SoundManager::Instance().SingleSource->Clip();
+    return clip ? clip->Name() : "";
+}
+
+} // namespace Game::Testing
