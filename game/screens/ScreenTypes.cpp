@@ -2,6 +2,16 @@
 
 #include "engine/reflect/TypeModule.h"
 #include "game/screens/cattery/CatteryPanelMBController.h"
+#include "game/screens/treasure/BoxPanelController.h"
+#include "game/screens/goldunits/GoldPanelMBController.h"
+#include "game/screens/exchange/DiamondPanelMBController.h"
+#include "game/screens/exchange/TradeSuccessfulMBController.h"
+#include "game/screens/exchange/ShopTipMBViewController.h"
+#include "game/screens/speedup/SpeedUpPanelMBController.h"
+#include "game/screens/offline/OfflineProductionMBController.h"
+#include "game/screens/wheel/TurnTableController.h"
+#include "game/screens/wheel/TurTableData.h"
+#include "game/screens/wheel/WheelPointer.h"
 #include "game/screens/floating/FlowChatTextBoxController.h"
 #include "game/screens/floating/FlowMoneyTextBoxController.h"
 #include "game/screens/gift/CommonGiftController.h"
@@ -46,6 +56,31 @@ void RegisterShops(TypeModule& rModule) {
         .Add<TurnTableTipMBViewController, ViewController>("TurnTableTipMBViewController");
 }
 
+void RegisterExchange(TypeModule& rModule) {
+    rModule.Add<GoldUnitItem, ViewModel>("GoldUnitItem")
+        .Add<GoldPanelMBViewModel, ViewModel>("GoldPanelMBViewModel")
+        .Add<GoldPanelMBController, ViewController>("GoldPanelMBController")
+        .Add<DiamondPanelMBViewModel, ViewModel>("DiamondPanelMBViewModel")
+        .Add<DiamondPanelMBController, ViewController>("DiamondPanelMBController")
+        .Add<TradeSuccessfulMBViewModel, ViewModel>("TradeSuccessfulMBViewModel")
+        .Add<TradeSuccessfulMBController, ViewController>("TradeSuccessfulMBController")
+        .Add<ShopTipMBViewModel, ViewModel>("ShopTipMBViewModel")
+        .Add<ShopTipMBViewController, ViewController>("ShopTipMBViewController");
+}
+
+void RegisterRewards(TypeModule& rModule) {
+    rModule.Add<BoxPanelViewModel, ViewModel>("BoxPanelViewModel")
+        .Add<BoxPanelController, ViewController>("BoxPanelController")
+        .Add<SpeedUpPanelMBViewModel, ViewModel>("SpeedUpPanelMBViewModel")
+        .Add<SpeedUpPanelMBController, ViewController>("SpeedUpPanelMBController")
+        .Add<OfflineProductionMBViewModel, ViewModel>("OfflineProductionMBViewModel")
+        .Add<OfflineProductionMBController, ViewController>("OfflineProductionMBController")
+        .Add<TurnTableViewModel, ViewModel>("TurnTableViewModel")
+        .Add<TurTableData, GameMB>("TurTableData")
+        .Add<WheelPointer, Component>("WheelPointer")
+        .Add<TurnTableController, ViewController>("TurnTableController");
+}
+
 void RegisterGiftsAndSharing(TypeModule& rModule) {
     rModule.Add<CommonGiftViewModel, ViewModel>("CommonGiftViewModel")
         .Add<CommonGiftController, ViewController>("CommonGiftController")
@@ -62,6 +97,8 @@ void RegisterGiftsAndSharing(TypeModule& rModule) {
 void RegisterScreenTypes(TypeModule& rModule) {
     RegisterMainPanel(rModule);
     RegisterShops(rModule);
+    RegisterExchange(rModule);
+    RegisterRewards(rModule);
     RegisterGiftsAndSharing(rModule);
 }
 

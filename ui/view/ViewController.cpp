@@ -50,6 +50,11 @@ void ViewController::OnDispose() {
     ViewModels.Clear();
 }
 
+bool ViewController::IsClosed() const {
+    const Ptr<Core::View> view = View.lock();
+    return !view || view->IsDisposed();
+}
+
 void ViewController::CloseSelf() const {
     ViewManager::Instance().CloseView(GUID());
 }

@@ -46,6 +46,8 @@ protected:
 
     /// Closes its own view. The controller stays usable until the call that led here returns.
     void CloseSelf() const;
+    /// For a callback that may come late.
+    bool IsClosed() const;
 
 private:
     void AssignToField(const std::string& rKey, const Ptr<ViewModel>& rViewModel);

@@ -11,6 +11,7 @@ inline constexpr const char* CatShop = "CatteryPanelMessageBox";
 inline constexpr const char* Technology = "TechnologyPanelMessageBox";
 inline constexpr const char* SpeedUp = "SpeedUpPanelMessageBox";
 inline constexpr const char* DiamondExchange = "DiamondPanelMessageBox";
+inline constexpr const char* TradeSuccessful = "TradeSuccessfulMessageBox";
 inline constexpr const char* GoldUnits = "GoldPanelMessageBox";
 inline constexpr const char* GoldShortage = "CoinNotEnoughPanel";
 inline constexpr const char* Hint = "TurnTableTipMessageBox";

@@ -4,7 +4,7 @@
 
 namespace Game {
 
-/// A prize of the lucky wheel.
+/// A prize of the lucky wheel or the treasure box.
 struct GainAward {
     enum class Kind { SpeedUp = 0, SuperBoxes = 1, Diamonds = 2, Gold = 3 };
 
