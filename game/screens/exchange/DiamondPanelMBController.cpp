@@ -47,7 +47,8 @@ void DiamondPanelMBController::OnUpdate() {
 
 void DiamondPanelMBController::ShowOffer() const {
     DiamondPanelMB->IsPurchaseAble = Diamonds::CannotPay(ExchangeRate::Cost());
-    DiamondPanelMB->GoldAmountText = Text::Get(Text::ExchangeGives) + "\n" + LogicUtilTool::UnitConversion(ExchangeRate::Gold());
+    DiamondPanelMB->GoldAmountText =
+        Text::Get(Text::ExchangeGives) + "\n" + LogicUtilTool::UnitConversion(ExchangeRate::Gold());
 }
 
 void DiamondPanelMBController::OnDiamondToGoldBtn_Clicked() const {

@@ -8,8 +8,7 @@ namespace Game {
 
 void TradeSuccessfulMBViewModel::Describe(TypeBuilder<TradeSuccessfulMBViewModel>& rType) {
     using Self = TradeSuccessfulMBViewModel;
-    rType.Mark(Bindable)
-        .Property("AcquireGoldQuantityStr", &Self::AcquireGoldQuantityStr, Bindable);
+    rType.Mark(Bindable).Property("AcquireGoldQuantityStr", &Self::AcquireGoldQuantityStr, Bindable);
 }
 
 void TradeSuccessfulMBController::Describe(TypeBuilder<TradeSuccessfulMBController>& rType) {

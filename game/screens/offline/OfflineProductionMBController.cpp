@@ -31,8 +31,7 @@ void LogEarnings() {
 
 void OfflineProductionMBViewModel::Describe(TypeBuilder<OfflineProductionMBViewModel>& rType) {
     using Self = OfflineProductionMBViewModel;
-    rType.Mark(Bindable)
-        .Property("OfflineCoinNum", &Self::OfflineCoinNum, Bindable);
+    rType.Mark(Bindable).Property("OfflineCoinNum", &Self::OfflineCoinNum, Bindable);
 }
 
 void OfflineProductionMBController::Describe(TypeBuilder<OfflineProductionMBController>& rType) {

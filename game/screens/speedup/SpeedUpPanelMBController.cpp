@@ -72,9 +72,11 @@ void SpeedUpPanelMBController::OnUpdate() {
 }
 
 void SpeedUpPanelMBController::CountTimeToShow() const {
-    const int seconds = Player::Instance().GetSpeedUpRatioKeepTime(static_cast<float>(ValueOf(Parameter::SpeedUpRatio)));
+    const int seconds =
+        Player::Instance().GetSpeedUpRatioKeepTime(static_cast<float>(ValueOf(Parameter::SpeedUpRatio)));
     SpeedUpPanelMB->TimeFillAmount = std::min(static_cast<float>(seconds) / FullBarSeconds, 1.0f);
-    SpeedUpPanelMB->SpecificTimeText = fmt::format("{0}:{1:02}", seconds / SecondsPerMinute, seconds % SecondsPerMinute);
+    SpeedUpPanelMB->SpecificTimeText =
+        fmt::format("{0}:{1:02}", seconds / SecondsPerMinute, seconds % SecondsPerMinute);
 }
 
 void SpeedUpPanelMBController::OnVideoToTimeBtn_Clicked() const {

@@ -15,7 +15,8 @@ namespace {
 constexpr int DiamondPrice = 3;
 
 GainAward SpeedUpPrize(int nRatio, int nSeconds) {
-    return {GainAward::Kind::SpeedUp, nRatio, nSeconds, Text::Format(Text::RatioPrizeInfo, nRatio, nSeconds), "shop-gold"};
+    return {GainAward::Kind::SpeedUp, nRatio, nSeconds, Text::Format(Text::RatioPrizeInfo, nRatio, nSeconds),
+            "shop-gold"};
 }
 
 GainAward SuperBoxPrize(int nCount) {

@@ -38,7 +38,6 @@ void SpendSpin() {
 
 } // namespace
 
-
 void TurnTableController::Describe(TypeBuilder<TurnTableController>& rType) {
     using Self = TurnTableController;
     rType.Field("TurnTable", &Self::TurnTable, GameBindingAttribute{"TurnTable"})
@@ -121,6 +120,10 @@ void TurnTableController::ShowAngle(float fAngle) {
 void TurnTableController::EndSpin() {
     mIsClickedBtnLottery = false;
     mLastAngleZ = std::fmod(mRotateAngleZ, Wheel::FullTurn);
+    SaveAwardToBag();
+}
+
+void TurnTableController::SaveAwardToBag() const {
     mGainAward.Grant();
 }
 

@@ -6,7 +6,6 @@
 
 namespace Game {
 
-
 /// The lucky wheel: a few spins a day, each for a video.
 class TurnTableController : public PopupController {
 public:
@@ -29,6 +28,7 @@ private:
     float CountProbality();
     void ShowAngle(float fAngle);
     void EndSpin();
+    void SaveAwardToBag() const;
 
     /// A spin is running.
     bool mIsClickedBtnLottery = false;

@@ -35,8 +35,10 @@ void TurnTableViewModel::Describe(TypeBuilder<TurnTableViewModel>& rType) {
 }
 
 void TurnTableViewModel::SetSlot(int nSlot, const std::string& rLabel, const std::string& rSpriteName) {
-    const std::array labels{&AwardName0, &AwardName1, &AwardName2, &AwardName3, &AwardName4, &AwardName5, &AwardName6, &AwardName7};
-    const std::array sprites{&AwardImg0, &AwardImg1, &AwardImg2, &AwardImg3, &AwardImg4, &AwardImg5, &AwardImg6, &AwardImg7};
+    const std::array labels{&AwardName0, &AwardName1, &AwardName2, &AwardName3,
+                            &AwardName4, &AwardName5, &AwardName6, &AwardName7};
+    const std::array sprites{&AwardImg0, &AwardImg1, &AwardImg2, &AwardImg3,
+                             &AwardImg4, &AwardImg5, &AwardImg6, &AwardImg7};
     *labels.at(nSlot) = rLabel;
     *sprites.at(nSlot) = rSpriteName;
     if (labels[nSlot] == &AwardName5)

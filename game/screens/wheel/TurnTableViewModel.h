@@ -19,7 +19,8 @@ struct TurnTableViewModel : ViewModel {
     Notifying<bool> IsLotteryBtnFreeTxActive;
     Notifying<bool> IsButtonClickable;
     /// Each slot's label and sprite name.
-    Notifying<std::string> AwardName0, AwardName1, AwardName2, AwardName3, AwardName4, AwardName5, AwardName6, AwardName7;
+    Notifying<std::string> AwardName0, AwardName1, AwardName2, AwardName3, AwardName4, AwardName5, AwardName6,
+        AwardName7;
     Notifying<std::string> AwardImg0, AwardImg1, AwardImg2, AwardImg3, AwardImg4, AwardImg5, AwardImg6, AwardImg7;
 };
 
