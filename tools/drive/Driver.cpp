@@ -7,7 +7,6 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Paths.h"
 #include "engine/scene/Scene.h"
-#include "engine/store/KeyValueStore.h"
 #include "net/leaderboard/HttpApi.h"
 #include "tools/drive/Inspection.h"
 
@@ -30,14 +29,6 @@ Vec2 CenterOfObject(const SceneObject& rObject) {
     return rect->Center();
 }
 
-void ReplaceStore(const Driver::SavedGame& rSavedGame) {
-    KeyValueStore& store = KeyValueStore::Instance();
-    store.DeleteAll();
-    for (const auto& [key, value] : rSavedGame)
-        store.SetString(key, value);
-    store.Flush();
-}
-
 } // namespace
 
 Driver::Driver(DriverOptions rOptions)
@@ -52,7 +43,7 @@ void Driver::RunFrame() {
     // The network does not run on the manual clock, so its replies would otherwise come minutes late.
     if (HttpTransfer::AnyUnderWay())
         std::this_thread::sleep_for(std::chrono::duration<double>(FrameSeconds()));
-    FrameLoop::RunFrame(FrameSeconds());
+    FrameLoop::RunFrame(FrameSeconds(), mDraw);
     CheckLog();
 }
 

@@ -6,8 +6,7 @@
 #include "engine/input/Key.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/SceneObject.h"
-
-#include <map>
+#include "tools/drive/SavedGame.h"
 
 namespace Orvane::Drive {
 
@@ -30,7 +29,7 @@ struct DriverOptions {
 /// player's path. A path is the tail of an active object's; a point is in window pixels from the top left.
 class Driver {
 public:
-    using SavedGame = std::map<std::string, std::string>;
+    using SavedGame = Drive::SavedGame;
 
     /// Of game time.
     static constexpr double PatienceSeconds = 30;
@@ -66,6 +65,11 @@ public:
     /// Offscreen, and opened on first use.
     Window& GetWindow();
 
+    /// In place of the build's service, from the next launch on.
+    void UseLeaderboard(std::string rUrl) { mOptions.Leaderboard = std::move(rUrl); }
+    /// Called in every frame from now on, where the picture is due.
+    void SetDrawing(std::function<void()> rDraw) { mDraw = std::move(rDraw); }
+
     /// Logged errors that contain the text do not count, those of the launch included.
     void AllowError(std::string rText) { mAllowedErrors.push_back(std::move(rText)); }
 
@@ -83,6 +87,7 @@ private:
     DriverOptions mOptions;
     std::vector<std::string> mAllowedErrors;
     std::vector<std::string> mErrors;
+    std::function<void()> mDraw;
     Log::Sink mSink;
     std::optional<ProgramRun> mRun;
     std::optional<Window> mWindow;

@@ -54,6 +54,15 @@ std::optional<std::string> ShownText(const SceneObject& rObject) {
     return label ? std::optional(label->Text()) : std::nullopt;
 }
 
+int CountPictures(const SceneObject& rObject) {
+    if (!rObject.IsActive())
+        return 0;
+    int count = ShownPicture(rObject) ? 1 : 0;
+    for (const Ptr<SceneObject>& child : rObject.ChildList())
+        count += CountPictures(*child);
+    return count;
+}
+
 std::string DescribeTree(const SceneObject& rObject) {
     if (!rObject.IsActive())
         return "";

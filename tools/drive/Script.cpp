@@ -1,12 +1,12 @@
 #include "tools/drive/Script.h"
 
-#include "core/util/TextTool.h"
 #include "engine/platform/Files.h"
 #include "engine/services/local/LocalAdverts.h"
 #include "tools/drive/Arguments.h"
 #include "tools/drive/Driver.h"
 
-#include <sstream>
+#include <istream>
+#include <ostream>
 
 namespace Orvane::Drive {
 namespace {
@@ -54,21 +54,6 @@ void Expect(const Call& rCall) {
 void Shot(const Call& rCall) {
     const std::filesystem::path file = std::filesystem::absolute(rCall.Line.Word());
     Files::WriteBytes(file, rCall.Game.GetWindow().Screenshot().ToPng());
-}
-
-/// Lines of a key and its value, which goes on over the indented lines below; # starts a line of comment.
-Driver::SavedGame ReadSavedGame(const std::filesystem::path& rFile) {
-    Driver::SavedGame savedGame;
-    std::istringstream lines(Files::ReadText(rFile));
-    for (std::string line, key; std::getline(lines, line);) {
-        if (line.empty() || line.starts_with('#'))
-            continue;
-        const std::size_t keyLength = std::min(line.find(' '), line.size());
-        if (keyLength > 0)
-            key = line.substr(0, keyLength);
-        savedGame[key] += Core::TextTool::Trim(std::string_view(line).substr(keyLength));
-    }
-    return savedGame;
 }
 
 void Restart(const Call& rCall) {
