@@ -25,12 +25,6 @@ Rect WholeScreen() {
     return {Vec2(0), Screen::Size()};
 }
 
-std::vector<Handle<Camera>> CamerasByDepth() {
-    std::vector<Handle<Camera>> cameras = Camera::Running();
-    std::ranges::stable_sort(cameras, {}, [](const Handle<Camera>& rCamera) { return rCamera->Depth; });
-    return cameras;
-}
-
 std::vector<Handle<Renderer>> RenderersBackToFront(const Camera& rCamera) {
     std::vector<Handle<Renderer>> renderers = Renderer::Running();
     std::erase_if(renderers, [mask = rCamera.CullingMask()](const Handle<Renderer>& rRenderer) {
@@ -76,6 +70,12 @@ void ApplyEffects(const Camera& rCamera, Ptr<RenderTexture>& rPicture) {
 }
 
 } // namespace
+
+std::vector<Handle<Camera>> CamerasByDepth() {
+    std::vector<Handle<Camera>> cameras = Camera::Running();
+    std::ranges::stable_sort(cameras, {}, [](const Handle<Camera>& rCamera) { return rCamera->Depth; });
+    return cameras;
+}
 
 void Collect(const Camera& rCamera, DrawList& rList) {
     rList.Begin(rCamera.WorldRect(), rCamera.PixelsPerUnit());

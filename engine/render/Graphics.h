@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/scene/Handle.h"
 
 namespace Orvane {
 
@@ -9,6 +10,8 @@ class Camera;
 
 namespace Graphics {
 
+/// The running cameras, in the order in which they draw.
+std::vector<Handle<Camera>> CamerasByDepth();
 /// Refills the list with what the camera sees. Needs no window.
 void Collect(const Camera& rCamera, DrawList& rList);
 

@@ -23,7 +23,8 @@ std::string PlayerRecord(const Progress& rProgress) {
     return fmt::format(R"({{"uId": "tester", "Name": "Bramble", "Gold": {0:.0f}, "Diamond": {1}, "CurrentPlanetId": {2},
                            "GameNavigationStep": {3}, "LastIncProductionTime": {4}, "TechList": [{5}]}})",
                        rProgress.Gold, rProgress.Diamonds, rProgress.PlanetID,
-                       Game::GameNavigationConfig::GameNavigations().size(), lastPlayed.count(), fmt::join(techs, ", "));
+                       Game::GameNavigationConfig::GameNavigations().size(), lastPlayed.count(),
+                       fmt::join(techs, ", "));
 }
 
 std::string PlanetRecord(int nPlanetID, std::map<int, int> rCats) {
@@ -33,7 +34,8 @@ std::string PlanetRecord(int nPlanetID, std::map<int, int> rCats) {
         const int id = level <= bestLevel ? CatID::MakeID(nPlanetID, CatID::kHomeMapID, level) : 0;
         slots += fmt::format(R"(, {{"ID": {0}, "Num": {1}}})", id, rCats[level]);
     }
-    return fmt::format(R"({{"CurMapID": 1, "IsUnlock": "True", "Maps": [{{"IsUnlock": "True", "Cats": [{0}]}}]}})", slots);
+    return fmt::format(R"({{"CurMapID": 1, "IsUnlock": "True", "Maps": [{{"IsUnlock": "True", "Cats": [{0}]}}]}})",
+                       slots);
 }
 
 } // namespace
