@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeModule.h"
 #include "game/screens/cattery/CatteryPanelMBController.h"
+#include "game/screens/cosmos/CosmosPanelController.h"
 #include "game/screens/exchange/DiamondPanelMBController.h"
 #include "game/screens/exchange/ShopTipMBViewController.h"
 #include "game/screens/exchange/TradeSuccessfulMBController.h"
@@ -20,6 +21,10 @@
 #include "game/screens/shortage/CoinNotEnoughController.h"
 #include "game/screens/speedup/SpeedUpPanelMBController.h"
 #include "game/screens/technology/TechnologyPanelMBController.h"
+#include "game/screens/travel/MustGoToNextContolller.h"
+#include "game/screens/travel/OccupyPlanetPanelController.h"
+#include "game/screens/travel/RocketlaunchPanelController.h"
+#include "game/screens/travel/TaskTipMBViewController.h"
 #include "game/screens/treasure/BoxPanelController.h"
 #include "game/screens/wheel/TurTableData.h"
 #include "game/screens/wheel/TurnTableController.h"
@@ -40,6 +45,20 @@ void RegisterMainPanel(TypeModule& rModule) {
         .Add<FlowMoneyTextBoxController, ViewController>("FlowMoneyTextBoxController")
         .Add<FlowChatTextViewModel, ViewModel>("FlowChatTextViewModel")
         .Add<FlowChatTextBoxController, ViewController>("FlowChatTextBoxController");
+}
+
+void RegisterTravel(TypeModule& rModule) {
+    rModule.Add<TaskTipMBViewModel, ViewModel>("TaskTipMBViewModel")
+        .Add<TaskTipMBViewController, ViewController>("TaskTipMBViewController")
+        .Add<OccupyPlanetPanelViewModel, ViewModel>("OccupyPlanetPanelViewModel")
+        .Add<OccupyPlanetPanelController, ViewController>("OccupyPlanetPanelController")
+        .Add<MustGoToNextViewModel, ViewModel>("MustGoToNextViewModel")
+        .Add<MustGoToNextContolller, ViewController>("MustGoToNextContolller")
+        .Add<RocketlaunchPanelViewModel, ViewModel>("RocketlaunchPanelViewModel")
+        .Add<RocketlaunchPanelController, ViewController>("RocketlaunchPanelController")
+        .Add<CosmosePlanetItem, ViewModel>("CosmosePlanetItem")
+        .Add<CosmosPanelViewModel, ViewModel>("CosmosPanelViewModel")
+        .Add<CosmosPanelController, ViewController>("CosmosPanelController");
 }
 
 void RegisterShops(TypeModule& rModule) {
@@ -96,6 +115,7 @@ void RegisterGiftsAndSharing(TypeModule& rModule) {
 
 void RegisterScreenTypes(TypeModule& rModule) {
     RegisterMainPanel(rModule);
+    RegisterTravel(rModule);
     RegisterShops(rModule);
     RegisterExchange(rModule);
     RegisterRewards(rModule);

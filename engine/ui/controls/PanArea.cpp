@@ -19,9 +19,9 @@ void PanArea::Describe(TypeBuilder<PanArea>& rType) {
     rType.Field("Content", &PanArea::Content);
 }
 
-void PanArea::CenterOn(const SceneObject& rTarget) {
+void PanArea::CenterOn(Vec2 rPoint) {
     mVelocity = Vec2(0);
-    MoveBy(GetRect().LocalRect().Center() - Vec2(TransformPoint(Owner()->WorldToLocal(), rTarget.Position())));
+    MoveBy(GetRect().LocalRect().Center() - Vec2(Content->Owner()->LocalPosition()) - rPoint);
 }
 
 void PanArea::OnInitializePotentialDrag(const PointerEvent&) {

@@ -10,8 +10,8 @@ class PanArea : public UiComponent, public IDragHandler, public IScrollHandler {
 public:
     static void Describe(TypeBuilder<PanArea>& rType);
 
-    /// Brings that descendant of the content as near to the middle as the edges allow.
-    void CenterOn(const SceneObject& rTarget);
+    /// Brings that point of the content's own space as near to the middle as the edges allow.
+    void CenterOn(Vec2 rPoint);
 
     void OnInitializePotentialDrag(const PointerEvent& rEvent) override;
     void OnBeginDrag(const PointerEvent& rEvent) override;

@@ -124,10 +124,13 @@ void CatteryPanelMBController::OnUpdate() {
 }
 
 void CatteryPanelMBController::OnUpGradeBtn_Clicked(int nIndex, const EventArg&) const {
-    if (Player::Instance().CanMoveNextPlanet())
+    if (Player::Instance().CanMoveNextPlanet()) {
         Log::Info("<color=#00ff00>CatterPanelMBController");
-    else if (nIndex >= 0 && nIndex <= ShopRules::LastSellingRow)
+        // A player who missed the offer to move on, and has no two cats to merge, would never get another.
+        EventManager::Instance().Distribute(GameEvent::STAGE_MOVE_TO_NEXT);
+    } else if (nIndex >= 0 && nIndex <= ShopRules::LastSellingRow) {
         CatteryItemIndexToDo(nIndex);
+    }
 }
 
 void CatteryPanelMBController::CatteryItemIndexToDo(int nIndex) const {

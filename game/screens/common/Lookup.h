@@ -11,6 +11,15 @@ inline const RofCatRow* CatRow(int nCatID) {
     return RofManager::Instance().RofCatTable().GetDataByID(nCatID);
 }
 
+/// These two throw NullError when there is no such row.
+inline const RofCatRow& CatOf(int nPlanetID, int nLevel) {
+    return Deref(CatRow(CatID::MakeID(nPlanetID, CatID::kHomeMapID, nLevel)));
+}
+
+inline const RofMapRow& HomeMapOf(int nPlanetID) {
+    return Deref(RofManager::Instance().RofMapTable().GetDataByID(RofMapRow::MakeID(nPlanetID, CatID::kHomeMapID)));
+}
+
 /// The row of the planet after that one; null after the last.
 inline const RofPlanetRow* PlanetAfter(int nPlanetID) {
     return RofManager::Instance().RofPlanetTable().GetDataByID(nPlanetID + 1);

@@ -3,11 +3,11 @@
 #include "engine/task/Wait.h"
 #include "game/flow/Text.h"
 #include "game/flow/sdk/GameSDK.h"
+#include "game/screens/common/Backdrop.h"
 #include "game/screens/common/Lookup.h"
 #include "game/screens/common/Popups.h"
 #include "game/screens/common/RewardVideo.h"
 #include "game/screens/common/Sound.h"
-#include "game/screens/common/SpaceBackdrop.h"
 #include "game/screens/main/MainPanelController.h"
 #include "game/screens/main/MainPanelData.h"
 
@@ -40,9 +40,9 @@ Task<> MainPanelController::PreparePreview() const {
     MainPanel->TitleText = Text::Get(Text::NewPlanetTitle);
     MainPanel->FlauntText = Text::Get(Text::Share);
     MainPanel->EnterIntoText = Text::Get(Text::EnterPlanet);
-    MainPanel->BgAnimSprite1 = co_await SpaceBackdrop::LoadFrame(1);
-    MainPanel->BgAnimSprite2 = co_await SpaceBackdrop::LoadFrame(2);
-    MainPanel->BgAnimSprite3 = co_await SpaceBackdrop::LoadFrame(3);
+    MainPanel->BgAnimSprite1 = co_await Backdrop::LoadSpaceFrame(1);
+    MainPanel->BgAnimSprite2 = co_await Backdrop::LoadSpaceFrame(2);
+    MainPanel->BgAnimSprite3 = co_await Backdrop::LoadSpaceFrame(3);
 }
 
 void MainPanelController::ShowNextPlanetCondition() const {
@@ -70,10 +70,9 @@ void MainPanelController::ShowNextPlanetPreview() const {
         return;
     MainPanel->PlanetIconPath = next->Pic;
     MainPanel->PLanetName = Text::Get(Text::PlanetNameBase + next->ID);
-    MainPanel->CatIconPath = Deref(Lookup::CatRow(CatID::MakeID(next->ID, CatID::kHomeMapID, 1))).Pic;
+    MainPanel->CatIconPath = Lookup::CatOf(next->ID, 1).Pic;
     Log::Info("<color=@ff0000>{0}</color>", MainPanel->CatIconPath.Get());
-    const int firstMap = RofMapRow::MakeID(next->ID, CatID::kHomeMapID);
-    MainPanel->MapIconPath = Deref(RofManager::Instance().RofMapTable().GetDataByID(firstMap)).Bg;
+    MainPanel->MapIconPath = Lookup::HomeMapOf(next->ID).Bg;
 }
 
 void MainPanelController::OnRocketBtn_Clicked() const {

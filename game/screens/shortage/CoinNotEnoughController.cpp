@@ -41,8 +41,7 @@ Task<> CoinNotEnoughController::OnInitialize() {
 
 double CoinNotEnoughController::GetCoinRewardCount() {
     const int level = ShopRules::BestLevelOnSale(Lookup::BestCatLevel());
-    const int catID = CatID::MakeID(Player::Instance().StageMgr.CurPlanetID(), CatID::kHomeMapID, level);
-    return Lookup::CurrentPrice(Deref(Lookup::CatRow(catID)));
+    return Lookup::CurrentPrice(Lookup::CatOf(Player::Instance().StageMgr.CurPlanetID(), level));
 }
 
 void CoinNotEnoughController::WatchVideo_Clicked() {

@@ -76,7 +76,7 @@ TEST_F(CatShopTest, ItOpensAtTheBestCatOnSaleAndStopsSellingWhenThePlanetIsCompl
     Tap(Row(0)->Find("UpgradeBtn"));
     EXPECT_EQ(Me().GetCatNumByID(1, 10121), 1);
 
-    Send(GameEvent::SHOW_STAR_ANIM, true);
+    Tap("MoveToNextBtn");
     EXPECT_THAT(OpenPopups(), IsEmpty());
 }
 

@@ -45,7 +45,8 @@ TEST_F(ScreenLayoutTest, ButtonsAreInReachAndPopUpsBlockTheStageInEveryWindow) {
         Settle();
         ExpectButtonsInReach(*Play.Get(ViewName::MainPanel));
         for (const char* name : {ViewName::CatShop, ViewName::Technology, ViewName::GoldShortage, ViewName::Hint,
-                                 ViewName::Gift, ViewName::NewCat, ViewName::ShareInvitation}) {
+                                 ViewName::Gift, ViewName::NewCat, ViewName::ShareInvitation, ViewName::PlanetCondition,
+                                 ViewName::OccupyPlanet, ViewName::PlanetComplete}) {
             Popups::Open(name);
             Settle();
             ExpectButtonsInReach(*Play.Get(name));
