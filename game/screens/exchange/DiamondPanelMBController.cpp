@@ -19,7 +19,8 @@ void DiamondPanelMBViewModel::Describe(TypeBuilder<DiamondPanelMBViewModel>& rTy
         .Property("GetDiamondText", &Self::GetDiamondText, Bindable)
         .Property("DiamondAmountText", &Self::DiamondAmountText, Bindable)
         .Property("GoToGetDiamondText", &Self::GoToGetDiamondText, Bindable)
-        .Property("IsPurchaseAble", &Self::IsPurchaseAble, Bindable);
+        .Property("IsPurchaseAble", &Self::IsPurchaseAble, Bindable)
+        .Property("IsWheelLocked", &Self::IsWheelLocked, Bindable);
 }
 
 void DiamondPanelMBController::Describe(TypeBuilder<DiamondPanelMBController>& rType) {
@@ -47,6 +48,7 @@ void DiamondPanelMBController::OnUpdate() {
 
 void DiamondPanelMBController::ShowOffer() const {
     DiamondPanelMB->IsPurchaseAble = Diamonds::CannotPay(ExchangeRate::Cost());
+    DiamondPanelMB->IsWheelLocked = !GameNavigation::IsUnlockTurtable();
     DiamondPanelMB->GoldAmountText =
         Text::Get(Text::ExchangeGives) + "\n" + LogicUtilTool::UnitConversion(ExchangeRate::Gold());
 }

@@ -16,6 +16,7 @@ struct DiamondPanelMBViewModel : ViewModel {
     Notifying<std::string> GoToGetDiamondText;
     /// Despite its name, true when the player can NOT pay.
     Notifying<bool> IsPurchaseAble;
+    Notifying<bool> IsWheelLocked;
 };
 
 /// Trades diamonds for gold, and leads to the lucky wheel for more diamonds.

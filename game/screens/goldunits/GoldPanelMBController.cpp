@@ -14,6 +14,8 @@ namespace {
 constexpr int RowCount = 60;
 /// So many rows show above the player's own. Nearer than this to either end, the list goes to that end.
 constexpr int RowsOfContext = 4;
+/// The list puts the row it is given at the top, so any later one would leave most of the page empty.
+constexpr int TopOfLastPage = RowCount - 2 * RowsOfContext;
 
 Ptr<GoldUnitItem> MakeRow(int nRow) {
     const int power = nRow + 1;
@@ -77,7 +79,7 @@ Routine GoldPanelMBController::ScrollToOwnUnit(Ptr<GoldPanelMBViewModel> rPanel)
     if (!row || *row < RowsOfContext) {
         rPanel->CurDisplayIndex = 0;
     } else if (*row >= RowCount - RowsOfContext) {
-        rPanel->CurDisplayIndex = RowCount - 1;
+        rPanel->CurDisplayIndex = TopOfLastPage;
     } else {
         rPanel->CurDisplayIndex = *row - RowsOfContext;
         Log::Info("当前显示的为{0}", *row);

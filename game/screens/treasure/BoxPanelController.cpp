@@ -38,6 +38,7 @@ void BoxPanelViewModel::Describe(TypeBuilder<BoxPanelViewModel>& rType) {
         .Property("CloseName", &Self::CloseName, Bindable)
         .Property("VideosBtnName", &Self::VideosBtnName, Bindable)
         .Property("DiamondBtnName", &Self::DiamondBtnName, Bindable)
+        .Property("IsShortOfDiamonds", &Self::IsShortOfDiamonds, Bindable)
         .Property("GoldActive", &Self::GoldActive, Bindable)
         .Property("CatImgActive", &Self::CatImgActive, Bindable)
         .Property("ProfitName", &Self::ProfitName, Bindable)
@@ -63,6 +64,7 @@ Task<> BoxPanelController::OnInitialize() {
 void BoxPanelController::OnUpdate() {
     if (!BoxPanel->IsHaveRan)
         DrawPrize();
+    BoxPanel->IsShortOfDiamonds = Diamonds::CannotPay(DiamondPrice);
 }
 
 void BoxPanelController::DrawPrize() const {

@@ -11,6 +11,7 @@ struct BoxPanelViewModel : ViewModel {
     Notifying<std::string> CloseName;
     Notifying<std::string> VideosBtnName;
     Notifying<std::string> DiamondBtnName;
+    Notifying<bool> IsShortOfDiamonds;
     /// Which picture shows: that of a speed-up, or that of the super boxes.
     Notifying<bool> GoldActive;
     Notifying<bool> CatImgActive;

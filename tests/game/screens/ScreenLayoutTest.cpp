@@ -44,9 +44,12 @@ TEST_F(ScreenLayoutTest, ButtonsAreInReachAndPopUpsBlockTheStageInEveryWindow) {
         Screen::SetSize(size);
         Settle();
         ExpectButtonsInReach(*Play.Get(ViewName::MainPanel));
-        for (const char* name : {ViewName::CatShop, ViewName::Technology, ViewName::GoldShortage, ViewName::Hint,
-                                 ViewName::Gift, ViewName::NewCat, ViewName::ShareInvitation, ViewName::PlanetCondition,
-                                 ViewName::OccupyPlanet, ViewName::PlanetComplete}) {
+        for (const char* name :
+             {ViewName::CatShop, ViewName::Technology, ViewName::GoldShortage, ViewName::Hint, ViewName::Gift,
+              ViewName::NewCat, ViewName::ShareInvitation, ViewName::TreasureBox, ViewName::GoldUnits,
+              ViewName::DiamondExchange, ViewName::TradeSuccessful, ViewName::SpeedUp, ViewName::OfflineEarnings,
+              ViewName::LuckyWheel, "ShopTipMessageBox", ViewName::PlanetCondition, ViewName::OccupyPlanet,
+              ViewName::PlanetComplete}) {
             Popups::Open(name);
             Settle();
             ExpectButtonsInReach(*Play.Get(name));

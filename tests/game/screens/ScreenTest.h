@@ -31,6 +31,8 @@ protected:
     /// The live cell at that place in the list, from the top.
     Handle<SceneObject> Row(int nIndex, std::string_view rList = "DetailList") const;
     void WatchAdvert();
+    /// Keeps speed-ups from running down for a minute, or until the focus is lost.
+    static void HoldCountdowns() { Data().LastIncProductionTime += 60; }
 
     static bool IsShown(std::string_view rPath);
     static std::string TextOf(const Handle<SceneObject>& rObject);
