@@ -8,7 +8,8 @@ namespace Orvane::UI {
 void TabButton::Describe(TypeBuilder<TabButton>& rType) {
     rType.Field("TabIndex", &TabButton::TabIndex)
         .Field("TabContents", &TabButton::TabContents)
-        .Field("DeactiveTabContents", &TabButton::DeactiveTabContents);
+        .Field("DeactiveTabContents", &TabButton::DeactiveTabContents)
+        .Field("ReportsEveryClick", &TabButton::ReportsEveryClick);
 }
 
 void TabButton::OnTabValueChanged(bool bValue) {
@@ -18,6 +19,13 @@ void TabButton::OnTabValueChanged(bool bValue) {
         content->SetActive(!bValue);
     if (const Handle<TabView> view = Group().As<TabView>(); view && bValue)
         view->OnTabChanged(this);
+}
+
+void TabButton::OnPointerClick(const PointerEvent& rEvent) {
+    if (ReportsEveryClick && IsOn() && IsInteractable())
+        OnTabValueChanged(true);
+    else
+        Toggle::OnPointerClick(rEvent);
 }
 
 void TabButton::OnWake() {

@@ -10,11 +10,14 @@ public:
     static void Describe(TypeBuilder<TabButton>& rType);
 
     void OnTabValueChanged(bool bValue);
+    void OnPointerClick(const PointerEvent& rEvent) override;
 
     int TabIndex = 0;
     /// Shown while it is on, and while it is off.
     std::vector<Handle<SceneObject>> TabContents;
     std::vector<Handle<SceneObject>> DeactiveTabContents;
+    /// Whether its strip also hears of a click while it is already on.
+    bool ReportsEveryClick = false;
 
 private:
     void OnWake() override;

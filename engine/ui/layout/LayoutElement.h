@@ -13,6 +13,8 @@ public:
     void SetMinSize(Vec2 rSize) { AssignForLayout(mMinSize, rSize); }
     Vec2 PreferredSize() const { return mPreferredSize; }
     void SetPreferredSize(Vec2 rSize) { AssignForLayout(mPreferredSize, rSize); }
+    float PreferredWidth() const { return mPreferredSize.x; }
+    void SetPreferredWidth(float fWidth) { SetPreferredSize({fWidth, mPreferredSize.y}); }
     Vec2 Flexible() const { return mFlexible; }
     void SetFlexible(Vec2 rShares) { AssignForLayout(mFlexible, rShares); }
     /// True: its parent's layout leaves it where it is.
