@@ -1,6 +1,14 @@
 #include "game/screens/ScreenTypes.h"
 
 #include "engine/reflect/TypeModule.h"
+#include "game/screens/avatar/HeadIconPanelController.h"
+#include "game/screens/developer/BGTestController.h"
+#include "game/screens/developer/GMController.h"
+#include "game/screens/developer/MainFrameController.h"
+#include "game/screens/developer/TestController.h"
+#include "game/screens/handbook/HandBookMBController.h"
+#include "game/screens/leaderboard/RankListPanelMessageBoxController.h"
+#include "game/screens/settings/SetUpPanelContorller.h"
 #include "game/screens/cattery/CatteryPanelMBController.h"
 #include "game/screens/cosmos/CosmosPanelController.h"
 #include "game/screens/exchange/DiamondPanelMBController.h"
@@ -61,6 +69,34 @@ void RegisterTravel(TypeModule& rModule) {
         .Add<CosmosPanelController, ViewController>("CosmosPanelController");
 }
 
+void RegisterMenuScreens(TypeModule& rModule) {
+    rModule.Add<HandBookStarItem, ViewModel>("HandBookStarItem")
+        .Add<HandBookCatItem, ViewModel>("HandBookCatItem")
+        .Add<HandBookMBViewModel, ViewModel>("HandBookMBViewModel")
+        .Add<HandBookMBController, ViewController>("HandBookMBController")
+        .Add<RankListItem, ViewModel>("RankListItem")
+        .Add<RankListPanelMessageBoxViewModel, ViewModel>("RankListPanelMessageBoxViewModel")
+        .Add<RankListPanelMessageBoxController, ViewController>("RankListPanelMessageBoxController")
+        .Add<SetUpPanelViewModel, ViewModel>("SetUpPanelViewModel")
+        .Add<SetUpPanelData, GameMB>("SetUpPanelData")
+        .Add<SetUpPanelContorller, ViewController>("SetUpPanelContorller")
+        .Add<HeadIconListItem, ViewModel>("HeadIconListItem")
+        .Add<HeadIconPanelViewModel, ViewModel>("HeadIconPanelViewModel")
+        .Add<HeadIconPanelController, ViewController>("HeadIconPanelController");
+}
+
+void RegisterDeveloperViews(TypeModule& rModule) {
+    rModule.Add<GMViewModel, ViewModel>("GMViewModel")
+        .Add<GMController, ViewController>("GMController")
+        .Add<BGTestViewModle, ViewModel>("BGTestViewModle")
+        .Add<BGTestController, ViewController>("BGTestController")
+        .Add<TestViewModel, ViewModel>("TestViewModel")
+        .Add<TestController, ViewController>("TestController")
+        .Add<MainFrameTabItem, ViewModel>("MainFrameTabItem")
+        .Add<MainFrameViewModel, ViewModel>("MainFrameViewModel")
+        .Add<MainFrameController, ViewController>("MainFrameController");
+}
+
 void RegisterShops(TypeModule& rModule) {
     rModule.Add<CatteryItem, ViewModel>("CatteryItem")
         .Add<CatteryPanelMBViewModel, ViewModel>("CatteryPanelMBViewModel")
@@ -116,6 +152,8 @@ void RegisterGiftsAndSharing(TypeModule& rModule) {
 void RegisterScreenTypes(TypeModule& rModule) {
     RegisterMainPanel(rModule);
     RegisterTravel(rModule);
+    RegisterMenuScreens(rModule);
+    RegisterDeveloperViews(rModule);
     RegisterShops(rModule);
     RegisterExchange(rModule);
     RegisterRewards(rModule);

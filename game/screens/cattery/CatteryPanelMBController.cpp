@@ -15,12 +15,9 @@
 #include "game/screens/common/Popups.h"
 #include "game/screens/common/Sound.h"
 #include "game/world/stage/StageRoot.h"
-#include "ui/widgets/Toast.h"
 
 namespace Game {
 namespace {
-
-constexpr float ToastSeconds = 1.5f;
 
 bool CannotPay(const RofCatRow& rCat) {
     return !(Player::Instance().Data().Gold >= Lookup::CurrentPrice(rCat));
@@ -139,7 +136,7 @@ void CatteryPanelMBController::CatteryItemIndexToDo(int nIndex) const {
     const RofCatRow& cat = *item->CatItemData;
     Map& map = Deref(player.StageMgr.FindMap(CatID::GetPlanetID(cat.ID), CatID::kHomeMapID));
     if (map.IsCatNumFull())
-        return Toast::Instance().Show(Text::Format(Text::MapFull, ValueOf(Parameter::MapCapacity)), ToastSeconds);
+        return Popups::ShowToast(Text::Format(Text::MapFull, ValueOf(Parameter::MapCapacity)));
     if (item->isLock)
         return;
     Sound::Play(Sound::Button);
@@ -152,7 +149,7 @@ void CatteryPanelMBController::CatteryItemIndexToDo(int nIndex) const {
     Deliver(map, cat.ID);
     ShowPrice(*item);
     Rows().Refresh();
-    Toast::Instance().Show(Text::Format(Text::CatBought, item->CatNameStr), ToastSeconds);
+    Popups::ShowToast(Text::Format(Text::CatBought, item->CatNameStr));
 }
 
 void CatteryPanelMBController::OnCloseBtn_Clicked() const {

@@ -6,6 +6,7 @@
 #include "game/screens/common/Sound.h"
 #include "game/world/tutorial/GameNavigation.h"
 #include "ui/view/ViewManager.h"
+#include "ui/widgets/Toast.h"
 
 namespace Game::Popups {
 
@@ -27,6 +28,11 @@ void OpenAndSend(const char* rViewName, int nEventCode, EventArg rArguments) {
 
 bool IsOpen(const char* rViewName) {
     return ViewManager::Instance().IsShowInPopup(rViewName);
+}
+
+void ShowToast(const std::string& rText) {
+    constexpr float Seconds = 1.5f;
+    Toast::Instance().Show(rText, Seconds);
 }
 
 void ShowGift(CommonGiftData rGift) {

@@ -14,6 +14,9 @@ void OpenWithSound(const char* rViewName);
 void OpenAndSend(const char* rViewName, int nEventCode, EventArg rArguments);
 bool IsOpen(const char* rViewName);
 
+/// A short line over everything, which goes away by itself.
+void ShowToast(const std::string& rText);
+
 /// Shows what the player has just been given.
 void ShowGift(CommonGiftData rGift);
 /// The same for the reward that comes with a new kind of cat.

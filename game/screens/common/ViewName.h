@@ -31,6 +31,7 @@ inline constexpr const char* PlanetComplete = "MustGotoNextPanel";
 inline constexpr const char* Handbook = "HandBookMessageBox";
 inline constexpr const char* Leaderboard = "RankListPanel";
 inline constexpr const char* Settings = "SetupPanel";
+inline constexpr const char* AvatarPicker = "HeadIconPanel";
 inline constexpr const char* GameMaster = "GMView";
 
 } // namespace Game::ViewName

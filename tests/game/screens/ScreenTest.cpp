@@ -1,6 +1,8 @@
 #include "tests/game/screens/ScreenTest.h"
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/graphics/Image.h"
 #include "framework/sound/SoundManager.h"
 #include "game/world/tutorial/GameNavigation.h"
 #include "tools/drive/Inspection.h"
@@ -47,6 +49,15 @@ Handle<SceneObject> ScreenTest::Row(int nIndex, std::string_view rList) const {
     return Play.Get(rList)->Find("Content")->Child(nIndex);
 }
 
+void ScreenTest::ChooseFromMenu(std::string_view rCaption) {
+    if (!IsShown("Damboard"))
+        Tap("MenuBtn");
+    int index = 0;
+    while (TextOf(Row(index, "MenuList")) != rCaption)
+        ++index;
+    Tap(Row(index, "MenuList"));
+}
+
 void ScreenTest::WatchAdvert() {
     Play.Until("AdvertCard/Close");
     Tap("AdvertCard/Close");
@@ -58,6 +69,11 @@ bool ScreenTest::IsShown(std::string_view rPath) {
 
 std::string ScreenTest::TextOf(const Handle<SceneObject>& rObject) {
     return Drive::ShownText(*rObject).value();
+}
+
+std::string ScreenTest::SpriteOf(const Handle<SceneObject>& rObject) {
+    const Ptr<Sprite>& sprite = rObject->GetComponent<Image>()->GetSprite();
+    return sprite ? sprite->Name() : "";
 }
 
 std::vector<std::string> ScreenTest::OpenPopups() const {

@@ -30,12 +30,16 @@ protected:
     void Tap(const Handle<SceneObject>& rObject);
     /// The live cell at that place in the list, from the top.
     Handle<SceneObject> Row(int nIndex, std::string_view rList = "DetailList") const;
+    /// Opens the side menu if need be, and taps the entry with that caption.
+    void ChooseFromMenu(std::string_view rCaption);
     void WatchAdvert();
     /// Keeps speed-ups from running down for a minute, or until the focus is lost.
     static void HoldCountdowns() { Data().LastIncProductionTime += 60; }
 
     static bool IsShown(std::string_view rPath);
     static std::string TextOf(const Handle<SceneObject>& rObject);
+    /// Empty when its image has none.
+    static std::string SpriteOf(const Handle<SceneObject>& rObject);
     /// The open pop-ups, from the bottom.
     std::vector<std::string> OpenPopups() const;
     static std::string LastSound();
