@@ -4,6 +4,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "game/flow/GameEvent.h"
 #include "game/world/Player.h"
+#include "ui/UIRoot.h"
 
 namespace Game {
 
@@ -23,6 +24,8 @@ void GMController::Describe(TypeBuilder<GMController>& rType) {
 Task<> GMController::OnInitialize() {
     co_await ViewController::OnInitialize();
     GMPanel->InputText = "";
+    // Among the pop-ups it would lie under the tutorial's mask, where it could be neither used nor closed.
+    View.lock()->SceneObject->SetParent(UIRoot::Instance().GlobalsRoot);
 }
 
 void GMController::OnExcuteBtn_Clicked() const {
