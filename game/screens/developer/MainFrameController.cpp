@@ -12,9 +12,7 @@ constexpr int CellCount = 10;
 
 void MainFrameTabItem::Describe(TypeBuilder<MainFrameTabItem>& rType) {
     using Self = MainFrameTabItem;
-    rType.Mark(Bindable)
-        .Property("Name", &Self::Name, Bindable)
-        .Property("Icon", &Self::Icon, Bindable);
+    rType.Mark(Bindable).Property("Name", &Self::Name, Bindable).Property("Icon", &Self::Icon, Bindable);
 }
 
 void MainFrameViewModel::Describe(TypeBuilder<MainFrameViewModel>& rType) {

@@ -6,7 +6,8 @@
 
 namespace Game {
 
-/// The leaderboard: one board for gold and one for the best cat. Asking for a board also reports the player's own score.
+/// The leaderboard: one board for gold and one for the best cat. Asking for a board also reports the player's own
+/// score.
 class RankListPanelMessageBoxController : public PopupController {
 public:
     static void Describe(TypeBuilder<RankListPanelMessageBoxController>& rType);

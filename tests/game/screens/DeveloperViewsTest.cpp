@@ -28,7 +28,8 @@ protected:
     static auto OkCount() { return std::ranges::count(LogCapture::Current().Lines(), "ok!"); }
 
     Ptr<View> Open(const std::string& rViewName, ViewCallback rOpened = nullptr) {
-        const Task<Ptr<View>> opening = ViewManager::Instance().OpenAsync(rViewName, View::State::Popup, std::move(rOpened));
+        const Task<Ptr<View>> opening =
+            ViewManager::Instance().OpenAsync(rViewName, View::State::Popup, std::move(rOpened));
         Play.Until([&opening] { return opening.IsDone(); }, rViewName);
         return opening.Result();
     }

@@ -122,9 +122,9 @@ TEST_F(LeaderboardPanelTest, ShowsBothBoardsOfTheRealServiceInOrderWithTheOwnPla
     EXPECT_EQ(SpriteOf(Play.Get("Top1/Avatar/Picture")), "headIcon12");
     EXPECT_EQ(SpriteOf(Row(0)->Find("Avatar/Picture")), "headIcon9");
     EXPECT_EQ(SpriteOf(Row(0)->Find("Unit")), "gold-in-ranklist-icon");
-    EXPECT_THAT(Board(),
-                ElementsAre("1 L 12.00M", "2 K 11.00M", "3 J 10.00M", "4 I 9.00M", "5 H 8.00M", "6 Me 7.50M", "7 G 7.00M",
-                            "8 F 6.00M", "9 E 5.00M", "10 D 4.00M", "11 C 3.00M", "12 B 2.00M", "13 A 1.00M"));
+    EXPECT_THAT(Board(), ElementsAre("1 L 12.00M", "2 K 11.00M", "3 J 10.00M", "4 I 9.00M", "5 H 8.00M", "6 Me 7.50M",
+                                     "7 G 7.00M", "8 F 6.00M", "9 E 5.00M", "10 D 4.00M", "11 C 3.00M", "12 B 2.00M",
+                                     "13 A 1.00M"));
 
     Tap("CatTab");
     AwaitReplies(26);
@@ -180,7 +180,8 @@ TEST_F(LeaderboardPanelTest, KeepsWhatItShowsWhenTheServiceIsDownOrTalksRubbish)
     AwaitLog(Complaint, 1);
     EXPECT_THAT(Board(), ElementsAre());
 
-    const Reply replies[] = {{200, TwoPlayers}, {500, "{}"}, {200, "<html>"}, {200, R"({"topN":7})"}, {200, R"({"selfRank":2147483647})"}};
+    const Reply replies[] = {
+        {200, TwoPlayers}, {500, "{}"}, {200, "<html>"}, {200, R"({"topN":7})"}, {200, R"({"selfRank":2147483647})"}};
     std::atomic<int> asked = 0;
     const LocalHttpServer service([&](const Request&) { return replies[asked++]; });
     HttpApi::Instance().SetHttpUri(service.Url());
@@ -207,7 +208,8 @@ TEST_F(LeaderboardPanelTest, HostileNamesStayInTheirCellsAndStrangeIconsAreRepla
         [&](const Request&) { return Reply{.Body = fmt::format(R"({{"topN":[{0},{0}]}})", entries)}; });
     OpenAgainst(service.Url());
     AwaitReplies(1);
-    for (const Handle<SceneObject>& cell : {Play.Get("Top1"), Play.Get("Top2"), Play.Get("Top3"), Row(0), Row(1), Row(2)}) {
+    for (const Handle<SceneObject>& cell :
+         {Play.Get("Top1"), Play.Get("Top2"), Play.Get("Top3"), Row(0), Row(1), Row(2)}) {
         ExpectLettersInside(cell->Find("Name"));
         EXPECT_EQ(SpriteOf(cell->Find("Avatar/Picture")), "headIcon0");
     }

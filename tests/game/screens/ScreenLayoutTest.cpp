@@ -2,6 +2,7 @@
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/pointer/EventSystem.h"
 #include "tests/game/screens/ScreenTest.h"
+#include "tests/support/LogCapture.h"
 #include "ui/reel/ReelScroller.h"
 #include "ui/view/ViewManager.h"
 
@@ -39,17 +40,35 @@ protected:
 
 TEST_F(ScreenLayoutTest, ButtonsAreInReachAndPopUpsBlockTheStageInEveryWindow) {
     StartWith({{10110, 1}}, 0);
+    Play.AllowError("leaderboard service");
     for (const glm::ivec2 size : {glm::ivec2(720, 1280), {405, 720}, {1080, 2340}, {1280, 720}}) {
         SCOPED_TRACE(size.x);
         Screen::SetSize(size);
         Settle();
         ExpectButtonsInReach(*Play.Get(ViewName::MainPanel));
-        for (const char* name :
-             {ViewName::CatShop, ViewName::Technology, ViewName::GoldShortage, ViewName::Hint, ViewName::Gift,
-              ViewName::NewCat, ViewName::ShareInvitation, ViewName::TreasureBox, ViewName::GoldUnits,
-              ViewName::DiamondExchange, ViewName::TradeSuccessful, ViewName::SpeedUp, ViewName::OfflineEarnings,
-              ViewName::LuckyWheel, "ShopTipMessageBox", ViewName::PlanetCondition, ViewName::OccupyPlanet,
-              ViewName::PlanetComplete}) {
+        for (const char* name : {ViewName::CatShop,
+                                 ViewName::Technology,
+                                 ViewName::GoldShortage,
+                                 ViewName::Hint,
+                                 ViewName::Gift,
+                                 ViewName::NewCat,
+                                 ViewName::ShareInvitation,
+                                 ViewName::TreasureBox,
+                                 ViewName::GoldUnits,
+                                 ViewName::DiamondExchange,
+                                 ViewName::TradeSuccessful,
+                                 ViewName::SpeedUp,
+                                 ViewName::OfflineEarnings,
+                                 ViewName::LuckyWheel,
+                                 "ShopTipMessageBox",
+                                 ViewName::PlanetCondition,
+                                 ViewName::OccupyPlanet,
+                                 ViewName::PlanetComplete,
+                                 ViewName::Handbook,
+                                 ViewName::Leaderboard,
+                                 ViewName::Settings,
+                                 ViewName::AvatarPicker,
+                                 ViewName::GameMaster}) {
             Popups::Open(name);
             Settle();
             ExpectButtonsInReach(*Play.Get(name));
@@ -59,6 +78,7 @@ TEST_F(ScreenLayoutTest, ButtonsAreInReachAndPopUpsBlockTheStageInEveryWindow) {
             ViewManager::Instance().Pop();
         }
     }
+    Orvane::Testing::TookErrors("leaderboard service");
 }
 
 TEST_F(ScreenLayoutTest, FloatingTextsLetTouchesThrough) {
