@@ -13,8 +13,7 @@ double Gold() {
     constexpr int LevelsBelowBest = 3;
     const int bestID = Player::Instance().StageMgr.GetCurHighLevelCatID();
     const int level = std::max(1, CatID::GetCatIndex(bestID) - LevelsBelowBest);
-    const int catID = CatID::MakeID(CatID::GetPlanetID(bestID), CatID::kHomeMapID, level);
-    return ValueOf(Parameter::ExchangePriceMultiple) * Deref(Lookup::CatRow(catID)).Price;
+    return ValueOf(Parameter::ExchangePriceMultiple) * Lookup::CatOf(CatID::GetPlanetID(bestID), level).Price;
 }
 
 } // namespace Game::ExchangeRate

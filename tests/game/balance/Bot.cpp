@@ -33,9 +33,7 @@ const RofCatRow& Bot::BestBuy() const {
     constexpr int SecondsPerCat = 2;
     constexpr int LevelsWorthALook = 4;
     const int highest = ShopRules::BestLevelOnSale(BestLevel());
-    const auto row = [this](int nLevel) -> const RofCatRow& {
-        return Deref(Lookup::CatRow(CatID::MakeID(Home().PlanetID, Home().MapID, nLevel)));
-    };
+    const auto row = [this](int nLevel) -> const RofCatRow& { return Lookup::CatOf(Home().PlanetID, nLevel); };
     const auto costPerKitten = [&](int nLevel) {
         return std::ldexp(Lookup::CurrentPrice(row(nLevel)) + SecondsPerCat * mPlayer.GetTotalProduction(), -nLevel);
     };
