@@ -20,7 +20,7 @@ constexpr double GlanceSeconds = 0.7;
 
 } // namespace
 
-Session::Session() {
+Session::Session() : Driver({.Leaderboard = Drive::NoLeaderboard}) {
     LocalAdverts::SetMode(LocalAdverts::Mode::NoFill);
     UntilGone("LoadingView");
     PassUnseen(WarmUpSeconds);
@@ -48,6 +48,8 @@ void Session::StartTiming() {
 void Session::MergeTwoCats() {
     std::map<int, std::string> names;
     for (const Handle<Game::StageCatObject>& cat : Game::StageRoot::Instance().CatObjs()) {
+        if (!cat->Owner()->IsActive())
+            continue;
         const std::string name = cat->Owner()->Name();
         if (const auto [first, isNew] = names.emplace(cat->ID, name); !isNew) {
             Drag(name, first->second);

@@ -16,8 +16,7 @@ protected:
     static Drive::DriverOptions Options() {
         using namespace std::chrono_literals;
         RegisterTypes();
-        // Nothing listens on port 0, so no test can reach the leaderboard of a game that is being played.
-        return {.Now = std::chrono::local_days(2027y / 3 / 1) + 12h, .Leaderboard = "http://127.0.0.1:0/"};
+        return {.Now = std::chrono::local_days(2027y / 3 / 1) + 12h, .Leaderboard = Drive::NoLeaderboard};
     }
 
     Drive::Driver Play{Options()};

@@ -15,6 +15,9 @@ struct DriveError : Error {
     using Error::Error;
 };
 
+/// Nothing listens on port 0, so this keeps a run off the leaderboard of a game that is being played.
+inline constexpr const char* NoLeaderboard = "http://127.0.0.1:0/";
+
 struct DriverOptions {
     std::uint32_t Seed = 1;
     /// None: the wall clock starts at the system's time.
