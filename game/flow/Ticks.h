@@ -20,9 +20,13 @@ inline std::int64_t Now() {
     return Of(Orvane::Time::LocalNow());
 }
 
-/// Today at 00:00.
+/// That day at 00:00.
+constexpr std::int64_t DayOf(Orvane::Time::LocalTime rTime) {
+    return Of(rTime) / PerDay * PerDay;
+}
+
 inline std::int64_t Today() {
-    return Now() / PerDay * PerDay;
+    return DayOf(Orvane::Time::LocalNow());
 }
 
 } // namespace Game::Ticks

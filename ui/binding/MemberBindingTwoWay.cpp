@@ -11,7 +11,7 @@ void MemberBindingTwoWay::Describe(TypeBuilder<MemberBindingTwoWay>& rType) {
 
 void MemberBindingTwoWay::InitEventWatcher() {
     mVelumEventWatcher =
-        VelumEventWatcher::AtPath(Owner(), EventPath, [this](const Framework::EventArg&) { SyncFromView(); });
+        VelumEventWatcher::AtPath(Owner(), EventPath, [this](const Framework::EventArg& rArg) { SyncFromView(rArg); });
 }
 
 void MemberBindingTwoWay::OnDestroy() {

@@ -11,6 +11,10 @@ class MemberBindingTwoWay : public MemberBindingAbstract {
 public:
     static void Describe(TypeBuilder<MemberBindingTwoWay>& rType);
 
+    using MemberBindingAbstract::SyncFromView;
+    /// The listener of the component's event. It reads the property rather than the event's argument.
+    void SyncFromView(const Framework::EventArg& /*rEventArg*/) const { SyncFromView(); }
+
     void InitEventWatcher();
     void OnDestroy() override;
 

@@ -11,13 +11,13 @@ void ReelCellSource::Describe(TypeBuilder<ReelCellSource>& rType) {
 }
 
 Handle<SceneObject> ReelCellSource::GetObject() {
-    if (!objectPool)
+    if (!inited())
         objectPool = std::make_shared<Core::GameObjectPool>(rootPoolObj, prefabObj, 0);
     return objectPool->Alloc();
 }
 
 void ReelCellSource::Free(const Handle<SceneObject>& rGo) const {
-    if (objectPool)
+    if (inited())
         objectPool->Free(rGo);
 }
 

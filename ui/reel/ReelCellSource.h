@@ -12,6 +12,7 @@ struct ReelCellSource {
     Handle<SceneObject> GetObject();
     /// Does nothing before the first GetObject.
     void Free(const Handle<SceneObject>& rGo) const;
+    bool inited() const { return objectPool != nullptr; }
 
     /// Free cells wait under it; the pool deactivates it.
     Handle<SceneObject> rootPoolObj;

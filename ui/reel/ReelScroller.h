@@ -61,7 +61,9 @@ public:
     /// 0 at the left or top and 1 at the other end, estimated from the live cells; 0.5 when there are none.
     float NormalizedPosition(Axis nAxis);
     void SetNormalizedPosition(float fValue, Axis nAxis);
-    Vec2 normalizedPosition() { return {NormalizedPosition(Horizontal), NormalizedPosition(Vertical)}; }
+    float horizontalNormalizedPosition() { return NormalizedPosition(Horizontal); }
+    float verticalNormalizedPosition() { return NormalizedPosition(Vertical); }
+    Vec2 normalizedPosition() { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
     void SetNormalizedPositions(Vec2 rPosition);
 
     Handle<RectTransform> content;
@@ -104,6 +106,10 @@ protected:
     float NewItemAtEnd();
     float DeleteItemAtEnd();
 
+    /// 1 when the indices grow along x, -1 when they grow down y.
+    int directionSign() const { return mDirection == Horizontal ? 1 : -1; }
+    /// The part of a vector that lies in the scrolling direction.
+    float GetDimension(Vec2 rVector) const { return rVector[mDirection]; }
     float contentSpacing();
     int contentConstraintCount();
     RectTransform& viewRect() const { return m_Viewport ? *m_Viewport : GetRect(); }
@@ -146,6 +152,7 @@ private:
     bool IsFinite() const { return totalCount >= 0; }
     bool IsMoving() const { return m_Dragging || velocity != Vec2(0); }
     SceneObject& InstantiateNextItem(int nItemIdx);
+    void ReturnObjectAndSendMessage(const Handle<SceneObject>& rCell) const { prefabSource.Free(rCell); }
     /// Gives the cell's size.
     float ReturnCell(int nChildIndex);
     void ReturnCellsFrom(int nChildIndex);

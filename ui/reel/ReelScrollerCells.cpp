@@ -24,7 +24,7 @@ float ReelScroller::contentSpacing() {
         m_ContentSpacing = line->Spacing();
     m_GridLayout = content->Owner()->GetComponent<GridLayout>();
     if (m_GridLayout)
-        m_ContentSpacing = m_GridLayout->Spacing()[mDirection];
+        m_ContentSpacing = GetDimension(m_GridLayout->Spacing());
     return m_ContentSpacing;
 }
 
@@ -41,7 +41,7 @@ int ReelScroller::contentConstraintCount() {
 float ReelScroller::GetSize(const SceneObject& rCell) {
     const float spacing = contentSpacing();
     return spacing +
-           (m_GridLayout ? m_GridLayout->CellSize()[mDirection] : Layout::Measure(rCell, mDirection).Preferred);
+           (m_GridLayout ? GetDimension(m_GridLayout->CellSize()) : Layout::Measure(rCell, mDirection).Preferred);
 }
 
 SceneObject& ReelScroller::InstantiateNextItem(int nItemIdx) {
@@ -55,13 +55,13 @@ SceneObject& ReelScroller::InstantiateNextItem(int nItemIdx) {
 float ReelScroller::ReturnCell(int nChildIndex) {
     const Handle<SceneObject> cell = content->Owner()->Child(nChildIndex);
     const float size = GetSize(*cell);
-    prefabSource.Free(cell);
+    ReturnObjectAndSendMessage(cell);
     return size;
 }
 
 void ReelScroller::ReturnCellsFrom(int nChildIndex) {
     for (int index = content->Owner()->ChildCount() - 1; index >= nChildIndex; --index)
-        prefabSource.Free(content->Owner()->Child(index));
+        ReturnObjectAndSendMessage(content->Owner()->Child(index));
 }
 
 void ReelScroller::Compensate(float fSize) {
@@ -134,9 +134,9 @@ float ReelScroller::DeleteItemAtStart() {
 }
 
 bool ReelScroller::UpdateItems() {
-    const float lowGap = m_ContentBounds.Min[mDirection] - m_ViewBounds.Min[mDirection];
-    const float highGap = m_ViewBounds.Max()[mDirection] - m_ContentBounds.Max()[mDirection];
-    const bool startsLow = mDirection == Horizontal;
+    const float lowGap = GetDimension(m_ContentBounds.Min - m_ViewBounds.Min);
+    const float highGap = GetDimension(m_ViewBounds.Max() - m_ContentBounds.Max());
+    const bool startsLow = directionSign() > 0;
     const bool endChanged =
         CoverSide(startsLow ? highGap : lowGap, &ReelScroller::NewItemAtEnd, &ReelScroller::DeleteItemAtEnd);
     const bool startChanged =
@@ -166,7 +166,7 @@ void ReelScroller::Restart(int nIndex) {
 }
 
 float ReelScroller::FillView(float (ReelScroller::*rAddRow)(), float fFilled) {
-    while (fFilled < viewRect().Size()[mDirection]) {
+    while (fFilled < GetDimension(viewRect().Size())) {
         const float size = (this->*rAddRow)();
         if (size <= 0)
             break;
@@ -201,8 +201,8 @@ void ReelScroller::RefillCellsFromEnd(int nOffset) {
     const int offset = std::clamp(nOffset, 0, totalCount);
     Restart(reverseDirection ? offset : totalCount - offset);
     const float filled = FillView(reverseDirection ? &ReelScroller::NewItemAtEnd : &ReelScroller::NewItemAtStart, 0);
-    const float excess = std::max(filled - viewRect().Size()[mDirection], 0.0f);
-    PlaceContent(GetVector(reverseDirection ? -excess : excess)[mDirection]);
+    const float excess = std::max(filled - GetDimension(viewRect().Size()), 0.0f);
+    PlaceContent(GetDimension(GetVector(reverseDirection ? -excess : excess)));
 }
 
 void ReelScroller::RefreshCells() {

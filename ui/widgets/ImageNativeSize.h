@@ -17,10 +17,16 @@ public:
 
     void SetNativeSizeChanged(bool bIsChanged) {
         mIsNativeSizeChanged = bIsChanged;
-        Owner()->GetComponent<Image>()->SetNativeSize();
+        FindImage(); // A binding may write before the object has woken.
+        Image->SetNativeSize();
     }
 
+    Handle<Orvane::Image> Image;
+
 private:
+    void OnWake() override { FindImage(); }
+    void FindImage() { Image = Owner()->GetComponent<Orvane::Image>(); }
+
     bool mIsNativeSizeChanged = false;
 };
 

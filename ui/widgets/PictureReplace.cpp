@@ -43,20 +43,21 @@ void PictureReplace::Apply() {
     Stop();
     if (mSpriteName.empty())
         return ShowNothing();
-    mLoadRequest = std::make_shared<LoadRequest>();
+    mLoadRequest = std::make_shared<LoadRequest>(mSpriteName);
     mLoadRequest->Start(Load(mLoadRequest));
 }
 
 Routine PictureReplace::Load(Ptr<LoadRequest> rRequest) {
+    const std::string& name = rRequest->mSpriteName;
     Ptr<UIAtlasManager::SpriteRequest> loaded;
-    if (const UIAtlasManager::Loading loading = UIAtlasManager::Instance().LoadSprite(mSpriteName)) {
-        mLoadedName = mSpriteName;
+    if (const UIAtlasManager::Loading loading = UIAtlasManager::Instance().LoadSprite(name)) {
+        mLoadedName = name;
         loaded = co_await loading;
     } else {
         co_await Wait::NextFrame();
     }
     if (!loaded || !Show(*loaded)) {
-        Log::Error("not find sprite: {0}", mSpriteName);
+        Log::Error("not find sprite: {0}", name);
         ShowMissing();
     }
     rRequest->SetResult();

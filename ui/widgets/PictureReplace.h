@@ -9,7 +9,11 @@ namespace Orvane::UI {
 /// widget has woken is loaded when it does.
 class PictureReplace : public Component {
 public:
-    struct LoadRequest : Core::AsyncRequest<LoadRequest> {};
+    struct LoadRequest : Core::AsyncRequest<LoadRequest> {
+        explicit LoadRequest(std::string rSpriteName) : mSpriteName(std::move(rSpriteName)) {}
+
+        std::string mSpriteName;
+    };
 
     static void Describe(TypeBuilder<PictureReplace>& rType);
 

@@ -14,7 +14,7 @@ constexpr const char* GameStartEvent = "game_start";
 
 struct AttributionState {
     Handle<AttributionHandler> Handler;
-    /// The label of the latest request for a rewarded video.
+    Time::LocalTime GameStart;
     std::string GLastAdVideoForm;
 };
 
@@ -36,7 +36,8 @@ std::string OutcomeName(bool bSucceeded) {
 /// The first launch is on day 1. The flag is saved first, so that no crash can repeat the event.
 void SendDayEvent(int nDay, bool PlayerData::*rWasSent) {
     PlayerData& data = Player::Instance().Data();
-    if (data.StartGameDatetime != Ticks::Today() - (nDay - 1) * Ticks::PerDay || data.*rWasSent)
+    const std::int64_t today = Ticks::DayOf(AttributionHandler::GameStart());
+    if (data.StartGameDatetime != today - (nDay - 1) * Ticks::PerDay || data.*rWasSent)
         return;
     data.*rWasSent = true;
     data.ForceSave();
@@ -51,12 +52,20 @@ void AttributionHandler::Initialize() {
     State().Handler = receiver->AddComponent<AttributionHandler>();
     Scene::Current().KeepAcrossLoads(*receiver);
     service.Initialize(
-        {.DeveloperKey = BuildSettings::AttributionKey, .ApplicationID = BuildSettings::PackageID, .IsDebug = true},
+        {.DeveloperKey = kAttributionKey, .ApplicationID = BuildSettings::PackageID, .IsDebug = true},
         *receiver);
 }
 
 AttributionHandler& AttributionHandler::Handler() {
     return *State().Handler;
+}
+
+Time::LocalTime AttributionHandler::GameStart() {
+    return State().GameStart;
+}
+
+const std::string& AttributionHandler::GLastAdVideoForm() {
+    return State().GLastAdVideoForm;
 }
 
 void AttributionHandler::Event(const std::string& rName) {
@@ -69,10 +78,11 @@ void AttributionHandler::EventMaxRatingValue(const std::string& rName, int nValu
 }
 
 void AttributionHandler::AfGameStart() {
+    State().GameStart = Time::LocalNow();
     Event(GameStartEvent);
     PlayerData& data = Player::Instance().Data();
     if (data.StartGameDatetime == 0) {
-        data.StartGameDatetime = Ticks::Today();
+        data.StartGameDatetime = Ticks::DayOf(GameStart());
         data.ForceSave();
     }
     SendDayEvent(2, &PlayerData::TriggerD2);
@@ -106,7 +116,7 @@ void AttributionHandler::AfStartAdVideo(const std::string& rFrom) {
 }
 
 void AttributionHandler::AfAdVideoCompleted(bool bSucceeded) {
-    Event(fmt::format("advideo_{0}_{1}", State().GLastAdVideoForm, OutcomeName(bSucceeded)));
+    Event(fmt::format("advideo_{0}_{1}", GLastAdVideoForm(), OutcomeName(bSucceeded)));
 }
 
 void AttributionHandler::AfInterstitialStart() {

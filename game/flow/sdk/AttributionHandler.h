@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Time.h"
+#include "engine/platform/BuildSettings.h"
 #include "engine/scene/Component.h"
 #include "ui/GameNamespace.h"
 
@@ -9,9 +10,16 @@ namespace Game {
 /// Names and sends every analytics event. Its one component outlives the scenes, and hosts the adverts' routines.
 class AttributionHandler : public Component {
 public:
+    static constexpr const char* kAttributionKey = BuildSettings::AttributionKey;
+
     static void Initialize();
-    /// Throws NullError before Initialize.
+    /// Both throw NullError before Initialize.
     static AttributionHandler& Handler();
+    static SceneObject& AttributionObject() { return *Handler().Owner(); }
+    /// When AfGameStart last ran.
+    static Time::LocalTime GameStart();
+    /// The label of the latest request for a rewarded video.
+    static const std::string& GLastAdVideoForm();
 
     static void Event(const std::string& rName);
     static void EventMaxRatingValue(const std::string& rName, int nValue);

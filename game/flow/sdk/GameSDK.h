@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/TSingleton.h"
+#include "engine/platform/BuildSettings.h"
 #include "ui/GameNamespace.h"
 
 #include <functional>
@@ -22,6 +23,10 @@ class RewardedVideos;
 class GameSDK : public TSingleton<GameSDK> {
 public:
     using Outcome = std::function<void(bool bSucceeded)>;
+
+    /// What to hand OpenAppMarket and OpenAppStore for this game's own pages.
+    static constexpr const char* kAndroidAppID = BuildSettings::PackageID;
+    static constexpr const char* kiOSAppID = BuildSettings::StoreID;
 
     /// Starts the services without waiting for them, and has the player's progress reported from now on.
     void Initialize();
@@ -46,6 +51,9 @@ public:
     void OpenSocialPage() const;
 
     static void Log(std::string_view rText);
+
+    /// For a link that leads into the application; the game has none.
+    std::string AppLinkUrl;
 
 private:
     friend TSingleton;

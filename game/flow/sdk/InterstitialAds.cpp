@@ -25,6 +25,7 @@ void InterstitialAds::Show(std::function<void()> rOnEnd) {
     }
     advert->On.Clicked = AttributionHandler::AfInterstitialClick;
     advert->On.Closed = [this, rOnEnd] { OnClosed(rOnEnd); };
+    mIsInterLoading = false;
     mIsInterShowing = true;
     advert->Show();
 }

@@ -17,6 +17,8 @@ private:
 
     AdvertSlot mInterstitialAd;
     bool mIsInterLoaded = false;
+    /// Never raised: no request waits for an interstitial to load.
+    bool mIsInterLoading = false;
     bool mIsInterShowing = false;
 };
 

@@ -25,10 +25,10 @@ RewardedVideos::RewardedVideos()
     : mRewardedVideoAd(AdvertKind::RewardedVideo, BuildSettings::REWARDED_VIDEO_PLACEMENT_ID, "AdHander") {}
 
 void RewardedVideos::AdShow(const std::string& rFrom, std::function<void(bool)> rCompleted) {
-    mAdVideoCompleted = std::move(rCompleted);
+    AdVideoCompleted = std::move(rCompleted);
     AttributionHandler::AfStartAdVideo(rFrom);
     ShowOverlay(true);
-    mShouldPlay = true;
+    shouldPlay = true;
     CancelTimeOut();
     mTimeOut = AttributionHandler::Handler().StartRoutine(TimeOut());
 
@@ -74,7 +74,7 @@ void RewardedVideos::OnLoaded() {
     mDidClose = false;
     if (mIsLoadAndShow && !mIsShowing) {
         mIsShowing = true;
-        AttributionHandler::Handler().StartRoutine(ShowLater());
+        timer = AttributionHandler::Handler().StartRoutine(ShowLater());
     }
 }
 
@@ -107,7 +107,7 @@ void RewardedVideos::Discard() {
 }
 
 void RewardedVideos::AdVideoSuccess() {
-    mShouldPlay = false;
+    shouldPlay = false;
     Report(true);
     ShowOverlay(false);
 }
@@ -122,7 +122,7 @@ void RewardedVideos::AdVideoFaild() {
 void RewardedVideos::Report(bool bSucceeded) const {
     AttributionHandler::AfAdVideoCompleted(bSucceeded);
     // A callback that fails must not leave the overlay blocking the screen; and it may make the next request.
-    if (const std::function<void(bool)> completed = mAdVideoCompleted)
+    if (const std::function<void(bool)> completed = AdVideoCompleted)
         Guarded([&] { completed(bSucceeded); });
 }
 
@@ -133,7 +133,7 @@ void RewardedVideos::CancelTimeOut() {
 
 Routine RewardedVideos::TimeOut() {
     co_await Wait::Seconds(TimeOutSeconds);
-    if (!std::exchange(mShouldPlay, false))
+    if (!std::exchange(shouldPlay, false))
         co_return;
     ShowOverlay(false);
     AdVideoFaild();

@@ -28,8 +28,10 @@ private:
     Routine ShowLater();
 
     AdvertSlot mRewardedVideoAd;
-    std::function<void(bool)> mAdVideoCompleted;
+    std::function<void(bool)> AdVideoCompleted;
     Ptr<RoutineRun> mTimeOut;
+    /// The latest delayed show.
+    Ptr<RoutineRun> timer;
     bool mIsLoaded = false;
     bool mIsLoading = false;
     /// Whether to show the advert as soon as it has loaded.
@@ -38,7 +40,7 @@ private:
     /// Whether there is no advert to use.
     bool mDidClose = true;
     /// Whether a request is waiting for its success.
-    bool mShouldPlay = false;
+    bool shouldPlay = false;
 };
 
 } // namespace Game

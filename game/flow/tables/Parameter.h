@@ -8,7 +8,6 @@ enum class Parameter {
     PlanetCount = 2,
     MapsPerPlanet = 3,
     SpeedUpRatio = 4,
-    SpeedUpSeconds = 5,
     DailySpins = 6,
     NewCatDiamonds = 9, ///< also for sharing a cat of a later planet
     ChatBubbleSeconds = 10,
