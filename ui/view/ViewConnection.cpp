@@ -45,6 +45,16 @@ void ReportUnhooked(const EventBinding& rBinding) {
     Log::Error("Make view model binding event {0} failed..", rBinding.ViewModelMethod);
 }
 
+/// Lets go of the item that the cell showed before, and of its index.
+void ReleaseCell(const SceneObject& rCell) {
+    for (const Handle<EventBinding>& binding : AllBelow<EventBinding>(rCell))
+        if (binding->IsListTemplate)
+            binding->OnDestroy();
+    for (const Handle<MemberBindingAbstract>& binding : AllBelow<MemberBindingAbstract>(rCell))
+        if (binding->IsListTemplate)
+            binding->OnDestroy();
+}
+
 void Recount(const ViewModelDataSourceList& rSource) {
     if (!rSource.ListView)
         return;
@@ -203,7 +213,7 @@ void ViewConnection::FillArrayItems(ViewModelDataSourceArray& rSource) const {
 void ViewConnection::OnListViewFillCellFunc(const SceneObject& rCell, int nIndex, const BoundList& rList) const {
     const Ptr<ViewModel> item = rList.ItemAt(nIndex);
     if (!item)
-        return;
+        return ReleaseCell(rCell);
     for (const Handle<EventBinding>& binding : AllBelow<EventBinding>(rCell)) {
         if (!binding->IsListTemplate)
             continue;

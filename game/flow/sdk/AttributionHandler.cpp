@@ -51,9 +51,8 @@ void AttributionHandler::Initialize() {
     const Handle<SceneObject> receiver = SceneObject::Create(service.ReceiverName());
     State().Handler = receiver->AddComponent<AttributionHandler>();
     Scene::Current().KeepAcrossLoads(*receiver);
-    service.Initialize(
-        {.DeveloperKey = kAttributionKey, .ApplicationID = BuildSettings::PackageID, .IsDebug = true},
-        *receiver);
+    service.Initialize({.DeveloperKey = kAttributionKey, .ApplicationID = BuildSettings::PackageID, .IsDebug = true},
+                       *receiver);
 }
 
 AttributionHandler& AttributionHandler::Handler() {

@@ -8,6 +8,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/ui/TestScreens.h"
 #include "tests/ui/UIFixture.h"
+#include "tools/pack/bindings/BindingChecks.h"
 #include "ui/atlas/UIAssetLoader.h"
 #include "ui/binding/MemberBindingAbstract.h"
 #include "ui/widgets/TabView.h"
@@ -95,6 +96,18 @@ TEST_F(BindingTest, ARecycledCellReportsAndWatchesOnlyItsNewItem) {
     EXPECT_THAT(mController->Calls, ElementsAre("snack 10"));
 }
 
+TEST_F(BindingTest, ACellRefilledWithNoItemLetsGoOfItsOldOne) {
+    const Ptr<Snack> old = mModel->Shelf->Get(0);
+    mModel->Shelf->Set(0, nullptr);
+    mModel->Shelf->Refresh();
+    mController->Calls.clear();
+
+    Tap(At("Shelf/Content")->Child(0));
+
+    EXPECT_EQ(old->PropChangedHandler().ListenerCount(), 0U);
+    EXPECT_THAT(mController->Calls, testing::IsEmpty());
+}
+
 TEST_F(BindingTest, AListFollowsRefreshesOfItsPresentListOnly) {
     const Ptr<Snacks> old = mModel->Shelf;
     const auto fresh = std::make_shared<Snacks>(MakeSnacks(1, "new"));
@@ -173,6 +186,16 @@ TEST_F(BindingTest, AThousandOpeningsLeaveNothingBehind) {
     mController = nullptr;
     mModel = nullptr;
     EXPECT_TRUE(std::ranges::all_of(remains, &std::weak_ptr<Object>::expired));
+}
+
+TEST_F(BindingTest, TheListedPathsAreTheMarkedOnesInReach) {
+    const auto pathsAt = [this](const char* rPath) {
+        return Pack::DescribeValidPaths(*At(rPath)->GetComponent<RectTransform>());
+    };
+    EXPECT_THAT(pathsAt("Title"), AllOf(HasSubstr("Pantry@TestScreens.PantryViewModel/Title : string"),
+                                        HasSubstr("TestScreens.PantryController/OnClose_Clicked"),
+                                        Not(HasSubstr("Unmarked")), Not(HasSubstr("ListTemplate"))));
+    EXPECT_THAT(pathsAt("Basket/Item"), HasSubstr("ListTemplate@TestScreens.Snack/Name : string"));
 }
 
 TEST(BindingChecks, ThePackerRefusesWhatTheGameWouldMisbindWithFileAndLine) {
