@@ -2,6 +2,8 @@
 
 #include "core/collections/CKeyValuePair.h"
 #include "core/collections/DictExpand.h"
+#include "core/collections/IDict.h"
+#include "core/collections/Nullable.h"
 #include "engine/base/Errors.h"
 #include "engine/reflect/Traits.h"
 
@@ -14,7 +16,8 @@
 
 namespace Orvane::Core {
 
-/// A hash map that keeps the order in which keys were added and reads a missing key as the default value.
+/// A hash map that keeps the order in which keys were added and reads a missing key as the default value. A null
+/// key throws ArgumentError.
 template <class TKey, class TValue>
 class Dict : public DictExpand<Dict<TKey, TValue>, TKey, TValue> {
     using Pair = CKeyValuePair<TKey, TValue>;
@@ -94,13 +97,13 @@ public:
 
     /// The stored value itself, or null when the key is absent.
     const TValue* Find(const TKey& rKey) const {
-        const auto found = mIndex.find(rKey);
+        const auto found = mIndex.find(NotNull(rKey));
         return found == mIndex.end() ? nullptr : &found->second->Value;
     }
     TValue* Find(const TKey& rKey) { return const_cast<TValue*>(std::as_const(*this).Find(rKey)); }
 
     bool Remove(const TKey& rKey) {
-        const auto found = mIndex.find(rKey);
+        const auto found = mIndex.find(NotNull(rKey));
         if (found == mIndex.end())
             return false;
         Entries removed; // Dies last: a value's destructor may use the dictionary.
@@ -111,6 +114,10 @@ public:
     }
 
     void Clear() { *this = Dict(); }
+
+    /// These very entries, not a copy, as an IDict.
+    UntypedDict<TKey, TValue> OriginCollection() { return UntypedDict<TKey, TValue>(*this); }
+    void AddObject(const Value& rKey, const Value& rValue) { OriginCollection().AddObject(rKey, rValue); }
 
     Enumerator begin() const { return {*this, mEntries.begin()}; }
     Enumerator end() const { return {*this, mEntries.end()}; }
@@ -130,7 +137,7 @@ private:
     }
 
     void Insert(typename Entries::iterator rBefore, TKey rKey, TValue rValue) {
-        if (mIndex.contains(rKey))
+        if (mIndex.contains(NotNull(rKey)))
             throw ArgumentError("An entry with the same key is already in the dictionary.");
         const auto entry = mEntries.insert(rBefore, Pair{std::move(rKey), std::move(rValue)});
         mIndex.emplace(entry->Key, entry);
@@ -151,7 +158,7 @@ private:
 
 } // namespace Orvane::Core
 
-/// The untyped face: through Type::EntriesOf and Type::MakeMap, code that knows neither type reads and fills a Dict.
+/// Lets reflection read and make a Dict that is some record's member.
 template <class TKey, class TValue>
 struct Orvane::MapTraits<Orvane::Core::Dict<TKey, TValue>> {
     using Key = TKey;

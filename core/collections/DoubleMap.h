@@ -24,8 +24,8 @@ public:
         mValueToKey.Add(rValue, rKey);
     }
 
-    TValue GetValueByKey(const TKey& rKey) const { return mKeyToValue[rKey]; }
-    TKey GetKeyByValue(const TValue& rValue) const { return mValueToKey[rValue]; }
+    TValue GetValueByKey(const TKey& rKey) const { return IsNull(rKey) ? TValue{} : mKeyToValue[rKey]; }
+    TKey GetKeyByValue(const TValue& rValue) const { return IsNull(rValue) ? TKey{} : mValueToKey[rValue]; }
 
     void RemoveByKey(const TKey& rKey) {
         if (!ContainsKey(rKey))
@@ -44,8 +44,8 @@ public:
         mValueToKey.Clear();
     }
 
-    bool ContainsKey(const TKey& rKey) const { return mKeyToValue.ContainsKey(rKey); }
-    bool ContainsValue(const TValue& rValue) const { return mValueToKey.ContainsKey(rValue); }
+    bool ContainsKey(const TKey& rKey) const { return !IsNull(rKey) && mKeyToValue.ContainsKey(rKey); }
+    bool ContainsValue(const TValue& rValue) const { return !IsNull(rValue) && mValueToKey.ContainsKey(rValue); }
     /// Both are present, though not necessarily as one pair.
     bool Contains(const TKey& rKey, const TValue& rValue) const { return ContainsKey(rKey) && ContainsValue(rValue); }
 

@@ -84,12 +84,6 @@ public:
 private:
     static constexpr std::size_t MostSpareLists = 101;
 
-    static const TKey& NotNull(const TKey& rKey) {
-        if (IsNull(rKey))
-            throw ArgumentError("The key is null.");
-        return rKey;
-    }
-
     Ptr<List> FetchList() {
         if (mQueue.empty())
             return std::make_shared<List>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Errors.h"
+
 #include <type_traits>
 
 namespace Orvane::Core {
@@ -11,6 +13,17 @@ bool IsNull(const T& rValue) {
         return !rValue;
     else
         return false;
+}
+
+[[noreturn]] inline void ThrowNullKey() {
+    throw ArgumentError("The key is null.");
+}
+
+template <class TKey>
+const TKey& NotNull(const TKey& rKey) {
+    if (IsNull(rKey))
+        ThrowNullKey();
+    return rKey;
 }
 
 } // namespace Orvane::Core

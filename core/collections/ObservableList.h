@@ -86,6 +86,12 @@ public:
     void InsertObject(int nIndex, const Value& rItem) override { Insert(nIndex, rItem.As<Item>()); }
     int IndexOfObject(const Value& rItem) const override { return IndexOf(rItem.As<Item>()); }
 
+    void CopyToObject(Value& rArray, int nIndex) const override {
+        auto items = rArray.As<std::vector<Item>>();
+        CopyTo(items, nIndex);
+        rArray = Value(std::move(items));
+    }
+
 private:
     static int Checked(int nIndex, int nLimit) {
         if (nIndex < 0 || nIndex >= nLimit)

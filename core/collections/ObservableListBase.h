@@ -17,6 +17,13 @@ public:
     virtual void SetObject(int nIndex, const Value& rItem) = 0;
     virtual void InsertObject(int nIndex, const Value& rItem) = 0;
     virtual int IndexOfObject(const Value& rItem) const = 0;
+    /// `rArray` holds a std::vector of the item type, with room for the items from that index on.
+    virtual void CopyToObject(Value& rArray, int nIndex) const = 0;
+
+    bool IsReadOnly() const { return false; }
+    bool IsFixedSize() const { return false; }
+    bool IsSynchronized() const { return false; }
+    const Object& SyncRoot() const { return *this; }
 
     /// A copy of the items, in order.
     std::vector<Value> Objects() const {

@@ -4,6 +4,10 @@
 #include "core/async/AsyncRequest.h"
 #include "engine/assets/Asset.h"
 
+namespace Orvane {
+class Scene;
+}
+
 namespace Orvane::Framework {
 
 struct ABLoadEntry;
@@ -22,6 +26,8 @@ public:
 
         Ptr<Orvane::Asset> Asset;
         std::optional<std::vector<Ptr<Orvane::Asset>>> AllAssets;
+        /// Never set: LoadScene opens no scene.
+        Orvane::Scene* Scene = nullptr;
 
         /// The bundle's name.
         std::string Path;

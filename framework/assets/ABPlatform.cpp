@@ -128,11 +128,16 @@ std::string ABPlatform::GetServerUrl_CurPlatform(const std::string& rFileName) c
     return GetServerUrl(CurRuntimePlatform) + rFileName;
 }
 
-Task<Ptr<Asset>> ABPlatform::LoadServerURL() {
-    const Ptr<Asset> asset = co_await Assets::LoadBuiltin("server_url_default");
-    const std::string text = Deref(std::dynamic_pointer_cast<TextAsset>(asset)).Text();
+Task<Ptr<ABPlatform::ServerURLRequest>> ABPlatform::LoadServerURL() {
+    const auto request = std::make_shared<ServerURLRequest>();
+    return request->Start(LoadServerURL_Async(request));
+}
+
+Routine ABPlatform::LoadServerURL_Async(Ptr<ServerURLRequest> rRequest) {
+    rRequest->Asset = co_await Assets::LoadBuiltin("server_url_default");
+    const std::string text = Deref(std::dynamic_pointer_cast<TextAsset>(rRequest->Asset)).Text();
     ServerURL = Deref(Core::JsonParser::Parse(text)).ToObject<ABServerURL>();
-    co_return asset;
+    rRequest->SetResult();
 }
 
 } // namespace Orvane::Framework

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/TSingleton.h"
+#include "core/async/AsyncRequest.h"
 #include "engine/app/Application.h"
 #include "engine/assets/Asset.h"
 #include "engine/task/Task.h"
@@ -28,6 +29,11 @@ public:
         Android,
         Unkown,
         LinuxPlayer
+    };
+
+    struct ServerURLRequest : Core::AsyncRequest<ServerURLRequest> {
+        /// The text that the address was read from.
+        Ptr<Orvane::Asset> Asset;
     };
 
     static constexpr std::string_view IsDevelopeModeKey = "ABPlatformEditor_IsDevelopeMode";
@@ -74,8 +80,8 @@ public:
     std::string GetPersistentUrl_CurPlatform(const std::string& rFileName) const;
     std::string GetServerUrl_CurPlatform(const std::string& rFileName) const;
 
-    /// Fills ServerURL from the built-in text "server_url_default", and gives that asset. Faults when it is missing.
-    Task<Ptr<Asset>> LoadServerURL();
+    /// Fills ServerURL from the built-in text "server_url_default". Faults when that is missing.
+    Task<Ptr<ServerURLRequest>> LoadServerURL();
 
     Platform CurRuntimePlatform = Platform::OSXEditor;
     std::optional<ABServerURL> ServerURL;
@@ -83,6 +89,8 @@ public:
 private:
     friend TSingleton;
     ABPlatform() = default;
+
+    Routine LoadServerURL_Async(Ptr<ServerURLRequest> rRequest);
 };
 
 } // namespace Orvane::Framework

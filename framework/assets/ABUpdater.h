@@ -25,8 +25,9 @@ private:
     std::vector<Ptr<ABVersionEntry>> EntriesToFetch() const;
     Task<> Fetch(Ptr<ABVersionEntry> rEntry);
 
-    /// Only logged.
+    // The tables' digests decide nothing: the shipped one is only logged, and the other two stay empty.
     std::string mStreamingMD5;
+    std::string mPersistentMD5;
     std::string mServerMD5;
     Ptr<ABVersion> mStreamingVersion;
     Ptr<ABVersion> mPersistentVersion;

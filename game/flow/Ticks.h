@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/util/TimeAssist.h"
 #include "engine/base/Time.h"
 
 #include <cstdint>
@@ -7,13 +8,12 @@
 /// Dates as the saved records keep them: local time in units of 100 nanoseconds since 0001-01-01.
 namespace Game::Ticks {
 
-using Duration = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
+using Duration = Orvane::Core::TimeAssist::Ticks;
 
 inline constexpr std::int64_t PerDay = Duration(std::chrono::days(1)).count();
 
 constexpr std::int64_t Of(Orvane::Time::LocalTime rTime) {
-    constexpr std::chrono::local_days Origin{std::chrono::year(1) / 1 / 1};
-    return Duration(rTime - Origin).count();
+    return Orvane::Core::TimeAssist::epoch + Duration(rTime.time_since_epoch()).count();
 }
 
 inline std::int64_t Now() {

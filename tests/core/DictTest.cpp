@@ -87,6 +87,27 @@ TEST(Dict, SortReordersItOrLeavesItWholeWhenTheComparisonFails) {
     EXPECT_EQ(KeysOf(dict), "abc");
 }
 
+TEST(Dict, ItsUntypedFaceIsLiveAndTakesOnlyItsOwnTypes) {
+    Dict<int, std::string> dict{{1, "a"}, {2, "b"}};
+    auto origin = dict.OriginCollection();
+    IDict& untyped = origin;
+    dict.AddObject(Value(3), Value("c"));
+    untyped.SetObject(Value(2), Value("x"));
+    EXPECT_TRUE(untyped.RemoveObject(Value(1)));
+    EXPECT_THROW(untyped.AddObject(Value(3), Value("d")), ArgumentError);
+    EXPECT_THROW(untyped.AddObject(Value(), Value("d")), ArgumentError);
+    EXPECT_THROW(untyped.AddObject(Value(std::int64_t{5}), Value("d")), TypeError);
+    EXPECT_EQ(dict, (Dict<int, std::string>{{2, "x"}, {3, "c"}}));
+    EXPECT_EQ(untyped.Objects().back().second.As<std::string>(), "c");
+}
+
+TEST(Dict, RefusesANullKey) {
+    Dict<Ptr<int>, int> dict;
+    EXPECT_THROW(dict.Add(nullptr, 1), ArgumentError);
+    EXPECT_THROW(dict[nullptr], ArgumentError);
+    EXPECT_THROW(dict.Remove(nullptr), ArgumentError);
+}
+
 TEST(IndexedDict, KeysFollowAddAndRemoveButNotSet) {
     IndexedDict<std::string, int> dict;
     for (const char* key : {"a", "b", "c"})

@@ -53,6 +53,11 @@ TEST(ObservableList, ABindingReachesItemsWithoutKnowingTheirType) {
     EXPECT_EQ(untyped->GetObject(0).AsObject(), row);
     EXPECT_FALSE(untyped->ContainsObject(Value()));
     EXPECT_THROW(untyped->ContainsObject(Value(std::make_shared<Stranger>())), TypeError);
+    Value room{std::vector<Ptr<Row>>(2)};
+    Value wrongRoom{std::vector<int>(2)};
+    untyped->CopyToObject(room, 1);
+    EXPECT_THAT(room.As<std::vector<Ptr<Row>>>(), ElementsAre(nullptr, row));
+    EXPECT_THROW(untyped->CopyToObject(wrongRoom, 0), TypeError);
     untyped->RemoveObject(Value(row));
     EXPECT_EQ(untyped->Count(), 0);
 }

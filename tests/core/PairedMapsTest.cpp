@@ -37,7 +37,11 @@ TEST(PairedMaps, NullIsIgnoredByOneAndRefusedByTheOther) {
     DoubleMap<Ptr<int>, Ptr<int>> pairs;
     pairs.Add(nullptr, std::make_shared<int>());
     pairs.Add(std::make_shared<int>(), nullptr);
+    pairs.RemoveByKey(nullptr);
+    pairs.RemoveByValue(nullptr);
     EXPECT_THAT(pairs.Keys(), IsEmpty());
+    EXPECT_EQ(pairs.GetValueByKey(nullptr), nullptr);
+    EXPECT_EQ(pairs.GetKeyByValue(nullptr), nullptr);
     EXPECT_THROW((MultiMap<Ptr<int>, int>().Add(nullptr, 1)), ArgumentError);
 }
 

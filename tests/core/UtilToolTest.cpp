@@ -80,6 +80,7 @@ TEST(TimeAssist, CountsFrom1970) {
     Time::SetLocalNow(Time::LocalTime(std::chrono::milliseconds(1999)));
     EXPECT_EQ(TimeAssist::ClientNow(), 1999);
     EXPECT_EQ(TimeAssist::ClientNowSeconds(), 1);
+    EXPECT_EQ(TimeAssist::epoch, 621'355'968'000'000'000);
 }
 
 } // namespace

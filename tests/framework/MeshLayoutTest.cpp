@@ -51,6 +51,15 @@ TEST(ImageLayout, ASimpleSpriteIsOneQuadThatMayKeepItsProportions) {
     EXPECT_EQ(layout.Height, 50);
 }
 
+TEST(ImageLayout, SlicesGoColumnByColumnAndMayLeaveTheMiddleOut) {
+    ImageLayout layout = Square(ImageLayout::Type::Sliced);
+    const std::vector<Vec2> corners = Outline(layout, Framed(4));
+    std::vector<Vec2> bottomLefts;
+    for (std::size_t first = 0; first < corners.size(); first += 4)
+        bottomLefts.push_back(corners[first]);
+    EXPECT_EQ(bottomLefts, (std::vector<Vec2>{{0, 0}, {0, 4}, {0, 96}, {4, 0}, {4, 96}, {96, 0}, {96, 4}, {96, 96}}));
+}
+
 TEST(ImageLayout, TilesAreCutAtTheEndAndOversizedBordersStillEnd) {
     ImageLayout layout = Square(ImageLayout::Type::Tiled);
     layout.Width = 40;
