@@ -132,7 +132,7 @@ TEST_F(AnimatorTest, UnsoundTracksAreNamed) {
         {{"", "Size", {}, {{0, 1}}}, "no such property"},
         {{"", "SpriteRenderer.Color", {}, {{0, 1}}}, "has no \"SpriteRenderer\""},
         {{"Lid", "SpriteRenderer.Hue", {}, {{0, 1}}}, "no such member"},
-        {{"Lid", "Renderer.SortingOrder", {}, {{0, 1}}}, "cannot be animated"},
+        {{"Lid", "SpriteRenderer.Material", {}, {{0, 1}}}, "cannot be animated"},
         {{"Lid", "SpriteRenderer.Sprite", {}, {{0, 0}}}, "none of its 0 sprites"},
         {{"", "Scale", {}, {}}, "must each hold"},
         {{"", "Scale", {}, {{0, 1, 1}, {1, 1}}}, "must each hold"},
