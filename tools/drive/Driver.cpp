@@ -138,6 +138,10 @@ Window& Driver::GetWindow() {
     return mWindow ? *mWindow : mWindow.emplace(WindowOptions{.Size = mOptions.Size, .IsOffscreen = true});
 }
 
+void Driver::AllowError(std::string rText) {
+    mAllowedErrors.push_back(std::move(rText));
+}
+
 void Driver::Restart(const std::optional<SavedGame>& rSavedGame) {
     mOptions.Now = Time::LocalNow();
     Quit();

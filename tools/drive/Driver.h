@@ -74,7 +74,7 @@ public:
     void SetDrawing(std::function<void()> rDraw) { mDraw = std::move(rDraw); }
 
     /// Logged errors that contain the text do not count, those of the launch included.
-    void AllowError(std::string rText) { mAllowedErrors.push_back(std::move(rText)); }
+    void AllowError(std::string rText);
 
     /// Quits and launches again at the same time of day, with the store's whole content replaced if that is given.
     void Restart(const std::optional<SavedGame>& rSavedGame = std::nullopt);
