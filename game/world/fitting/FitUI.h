@@ -17,6 +17,9 @@ class FitUI : public Component {
 public:
     static void Describe(TypeBuilder<FitUI>& rType);
 
+    /// Before the tween, which reads its end points when it is enabled.
+    int ExecutionOrder() const override { return -1; }
+
     Handle<PositionTweening> tween;
     Handle<RectTransform> startPos;
     Handle<RectTransform> endPos;
