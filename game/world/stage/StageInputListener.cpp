@@ -40,7 +40,7 @@ void StageInputListener::Describe(TypeBuilder<StageInputListener>& rType) {
 }
 
 void StageInputListener::Register(const Handle<SpriteRenderer>& rSprite, const SICallback& rCallback, float fScale) {
-    std::erase(mRemoves, Removal{rSprite, rCallback});
+    std::erase(Removes, Removal{rSprite, rCallback});
     const Ptr<SIListenerObject> entry = EntryOf(rSprite);
     if (!entry)
         Listeners.push_back(std::make_shared<SIListenerObject>(SIListenerObject{rSprite, fScale, {rCallback}}));
@@ -49,7 +49,7 @@ void StageInputListener::Register(const Handle<SpriteRenderer>& rSprite, const S
 }
 
 void StageInputListener::Unregister(const Handle<SpriteRenderer>& rSprite, const SICallback& rCallback) {
-    mRemoves.push_back({rSprite, rCallback});
+    Removes.push_back({rSprite, rCallback});
 }
 
 void StageInputListener::EndPress(const Handle<SpriteRenderer>& rSprite) {
@@ -62,11 +62,12 @@ void StageInputListener::EndPress(const Handle<SpriteRenderer>& rSprite) {
 void StageInputListener::OnWake() {
     TSceneSingleton::OnWake();
     if (IsInstance() && DebugTemplate)
-        mDebugPool.emplace("InputListenerDebugPool", DebugTemplate->Owner());
+        DebugPool.emplace("InputListenerDebugPool", DebugTemplate->Owner());
 }
 
 void StageInputListener::OnFrame() {
     HideDebugAreas();
+    Selectors.clear();
     const std::optional<TouchObject> touch = TouchInput::Instance().GetTouch(0);
     if (touch)
         OnTouchHeld(touch->position);
@@ -114,13 +115,13 @@ void StageInputListener::Report(SIType nType, Vec2 rPosition) const {
 }
 
 void StageInputListener::ApplyRemovals() {
-    for (const Removal& removal : mRemoves)
+    for (const Removal& removal : Removes)
         if (const Ptr<SIListenerObject> entry = EntryOf(removal.Sprite)) {
             std::erase(entry->Listener, removal.Callback);
             if (entry->Listener.empty())
                 std::erase(Listeners, entry);
         }
-    mRemoves.clear();
+    Removes.clear();
 }
 
 Ptr<SIListenerObject> StageInputListener::EntryOf(const Handle<SpriteRenderer>& rSprite) const {
@@ -131,11 +132,10 @@ Ptr<SIListenerObject> StageInputListener::EntryOf(const Handle<SpriteRenderer>& 
 void StageInputListener::SelectAt(Vec2 rPosition) {
     const Vec3 hit = StageCamera->ScreenToWorld(rPosition);
     ShowDebugArea(hit, DebugFingerSize, DebugFingerColor);
-    Selectors.clear();
     for (const Ptr<SIListenerObject>& entry : Listeners) {
         if (!entry->Sprite || !entry->Sprite->Owner()->IsActive())
             continue;
-        ShowDebugArea(entry->Sprite->Owner()->Position(), entry->Sprite->Bounds().Size * entry->Scale, DebugAreaColor);
+        ShowDebugArea(entry->Sprite->Owner()->Position(), TouchArea(*entry->Sprite, entry->Scale).Size, DebugAreaColor);
         if (CheckBounds(*entry->Sprite, hit, entry->Scale))
             Selectors.push_back(entry);
     }
@@ -147,11 +147,16 @@ void StageInputListener::SelectAt(Vec2 rPosition) {
     });
 }
 
-bool StageInputListener::CheckBounds(const SpriteRenderer& rSprite, Vec2 rHit, float fScale) const {
+Rect StageInputListener::TouchArea(const SpriteRenderer& rSprite, float fScale) const {
     Vec3 scale(1);
     const Vec2 center = CalceTrasnform(*rSprite.Owner(), scale);
-    const Vec2 half = rSprite.Bounds().Size / 2.0f * fScale * Vec2(scale);
-    return glm::all(glm::lessThanEqual(glm::abs(rHit - center), half));
+    const Vec2 size = rSprite.Bounds().Size * fScale * Vec2(scale);
+    return {center - size / 2.0f, size};
+}
+
+bool StageInputListener::CheckBounds(const SpriteRenderer& rSprite, Vec2 rHit, float fScale) const {
+    const Rect area = TouchArea(rSprite, fScale);
+    return glm::all(glm::lessThanEqual(glm::abs(rHit - area.Center()), area.Size / 2.0f));
 }
 
 Vec3 StageInputListener::CalceTrasnform(const SceneObject& rObject, Vec3& rScale) const {
@@ -162,22 +167,21 @@ Vec3 StageInputListener::CalceTrasnform(const SceneObject& rObject, Vec3& rScale
 }
 
 void StageInputListener::ShowDebugArea(Vec3 rCenter, Vec2 rSize, Color rColor) {
-    if (!mDebugPool)
+    if (!DebugPool)
         return;
-    const Vec3 scale = DebugTemplate->Owner()->LocalScale();
-    const Handle<SceneObject> area = mDebugObjects.emplace_back(mDebugPool->Alloc());
+    const Handle<SceneObject> area = DebugObjects.emplace_back(DebugPool->Alloc());
     area->SetParent(Owner());
     area->SetActive(true);
     area->SetPosition(rCenter);
-    area->SetLocalScale(scale);
-    area->GetComponent<RectTransform>()->SetSizeDelta(rSize / Vec2(scale));
+    area->SetLocalScale(DebugTemplate->Owner()->LocalScale());
+    area->GetComponent<RectTransform>()->SetSizeDelta(rSize / Vec2(area->WorldScale()));
     area->GetComponent<Image>()->SetColor(rColor);
 }
 
 void StageInputListener::HideDebugAreas() {
-    for (const Handle<SceneObject>& area : mDebugObjects)
-        mDebugPool->Free(area);
-    mDebugObjects.clear();
+    for (const Handle<SceneObject>& area : DebugObjects)
+        DebugPool->Free(area);
+    DebugObjects.clear();
 }
 
 } // namespace Game

@@ -38,7 +38,8 @@ public:
     Handle<Camera> StageCamera;
     /// The hit test adds up positions as far as this object.
     Handle<SceneObject> Root;
-    /// When set, the finger and the touch areas are shown in copies of it.
+    /// When set, the finger and the touch areas are shown in copies of it, under the listener. To see them, put the
+    /// listener on a canvas of the stage's camera.
     Handle<Image> DebugTemplate;
 
     /// The sprite being pressed.
@@ -74,15 +75,16 @@ private:
     Ptr<SIListenerObject> EntryOf(const Handle<SpriteRenderer>& rSprite) const;
 
     void SelectAt(Vec2 rPosition);
+    Rect TouchArea(const SpriteRenderer& rSprite, float fScale) const;
     bool CheckBounds(const SpriteRenderer& rSprite, Vec2 rHit, float fScale) const;
     Vec3 CalceTrasnform(const SceneObject& rObject, Vec3& rScale) const;
 
     void ShowDebugArea(Vec3 rCenter, Vec2 rSize, Color rColor);
     void HideDebugAreas();
 
-    std::vector<Removal> mRemoves;
-    std::optional<GameObjectPool> mDebugPool;
-    std::vector<Handle<SceneObject>> mDebugObjects;
+    std::vector<Removal> Removes;
+    std::optional<GameObjectPool> DebugPool;
+    std::vector<Handle<SceneObject>> DebugObjects;
 };
 
 } // namespace Game

@@ -2,6 +2,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/graphics/Image.h"
 #include "game/world/stage/StageInputListener.h"
 #include "tests/game/stage/StageTest.h"
 
@@ -85,6 +88,33 @@ TEST_F(StageInput, PressesABodyBeforeAMarginThenTheLowestOrderThenTheHighestPlac
     EXPECT_THAT(first.Take(), IsEmpty());
     EXPECT_THAT(low.Take(), IsEmpty());
     EXPECT_THAT(high.Take(), IsEmpty());
+}
+
+TEST_F(StageInput, TheDebugOverlayCoversTheTouchAreasWhileAFingerIsDown) {
+    StageInputListener::Instance().Destroy();
+    const Handle<SceneObject> overlay = SceneObject::Create("Overlay");
+    overlay->SetActive(false);
+    overlay->AddComponent<RectTransform>();
+    overlay->AddComponent<Canvas>()->WorldCamera = Stage().StageCamera;
+    const Handle<SceneObject> mark = SceneObject::Create("Mark");
+    mark->AddComponent<RectTransform>();
+    const Handle<StageInputListener> listener = overlay->AddComponent<StageInputListener>();
+    listener->StageCamera = Stage().StageCamera;
+    listener->DebugTemplate = mark->AddComponent<Image>();
+    listener->DebugTemplate->SetImageType(ImageType::Solid);
+    overlay->SetActive(true);
+    Probe& probe = AddProbe({1, 1}, 0, 2);
+
+    PressAt(At({1, 1}));
+    Play.RunFrame();
+    ASSERT_EQ(overlay->ChildCount(), 2);
+    const Rect area = overlay->Child(1)->GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_LT(glm::distance(area.Min, At({0, 0})), 1);
+    EXPECT_LT(glm::distance(area.Min + area.Size, At({2, 2})), 1);
+    ReleaseAt(At({1, 1}));
+    Play.RunFrame();
+    EXPECT_EQ(overlay->ChildCount(), 0);
+    EXPECT_THAT(probe.Take(), ElementsAre(DragStart, Click));
 }
 
 TEST_F(StageInput, ASpriteThatIsRegisteredAgainBeforeItsRemovalStays) {
