@@ -31,6 +31,12 @@ float Now() {
     return static_cast<float>(Time::Elapsed());
 }
 
+/// A planet whose record was lost has a cat even before it is reached, but nothing of it is credited.
+double EarningsOf(const Planet& rPlanet) {
+    const bool isReached = rPlanet.IsUnlock || rPlanet.PlanetID == Player::Instance().StageMgr.CurPlanetID();
+    return isReached ? rPlanet.GetPlanetProduction() : 0;
+}
+
 void ChoosePictures(CosmosePlanetItem& rItem, const RofPlanetRow& rRow, bool bIsProducing) {
     rItem.CatIcon = Deref(Lookup::CatRow(rRow.MaxLevelCatID)).Pic;
     rItem.PlanetIcon0 = rRow.Pic + "_01";
@@ -46,7 +52,7 @@ void ChoosePictures(CosmosePlanetItem& rItem, const RofPlanetRow& rRow, bool bIs
 
 Ptr<CosmosePlanetItem> MakeItem(const Planet& rPlanet, Vec3 rPosition) {
     const RofPlanetRow& row = Deref(RofManager::Instance().RofPlanetTable().GetDataByID(rPlanet.PlanetID));
-    const double production = rPlanet.GetPlanetProduction();
+    const double production = EarningsOf(rPlanet);
     const bool isProducing = production > 0;
     const auto item = std::make_shared<CosmosePlanetItem>();
     item->Position = rPosition;
@@ -128,7 +134,7 @@ void CosmosPanelController::PlayCatAnim(CosmosePlanetItem& rItem) {
 }
 
 bool CosmosPanelController::BeFunbool(int nPlanetID) {
-    return Deref(Player::Instance().StageMgr.GetPlanetByID(nPlanetID)).GetPlanetProduction() <= 0;
+    return EarningsOf(Deref(Player::Instance().StageMgr.GetPlanetByID(nPlanetID))) <= 0;
 }
 
 void CosmosPanelController::OnBtnPlanet_Clicked(int nIndex, const EventArg&) const {

@@ -127,6 +127,19 @@ TEST_F(UniverseMapTest, EachPlanetShowsWhatItEarnsAndWhetherItHasItsTopCat) {
     }
 }
 
+TEST_F(UniverseMapTest, ALockedPlanetWhoseRecordIsLostNeitherEarnsNorCanBeVisited) {
+    Map& lost = Deref(Me().StageMgr.FindMap(3, 1));
+    lost.IsUnlock = true;
+    lost.Cats[1] = {10301, 1};
+    lost.RefreshProduction();
+    Open(ViewName::UniverseMap);
+    EXPECT_FALSE(IsShown("list_2/Earnings"));
+    PanTo(3);
+    Tap(PlanetPath(3));
+    EXPECT_TRUE(IsShown("Toast/Box"));
+    EXPECT_EQ(Me().CurrentDisplayPlanetID, 2);
+}
+
 TEST_F(UniverseMapTest, CoinsSpringEveryFourSecondsAndOnlyAHeldCatMoves) {
     Open(ViewName::UniverseMap);
     std::map<std::string, std::set<float>> widths;
