@@ -14,8 +14,6 @@
 namespace Game {
 namespace {
 
-constexpr float TurnsPerSpin = 5;
-constexpr float SpinSeconds = 3.265f;
 /// The wheel stops at least so many degrees from a slot's edge, so that there is no doubt about the prize.
 constexpr float SlotMargin = 10;
 
@@ -59,8 +57,13 @@ Task<> TurnTableController::OnInitialize() {
 }
 
 void TurnTableController::FillSlots() {
+    for (int slot = 0; slot < mRegionCount; ++slot) {
+        const float start = static_cast<float>(slot) * mPerRegionAngleZ;
+        mRegionList.emplace_back(start, start + mPerRegionAngleZ);
+    }
     mAwardList = Wheel::MakePrizes();
-    for (int prize = 0; prize < Wheel::SlotCount; ++prize)
+    mProbalityList = Wheel::WeightsOf(mAwardList);
+    for (int prize = 0; prize < mRegionCount; ++prize)
         TurnTable->SetSlot(Wheel::SlotOf(prize), mAwardList[prize].Award.AwardName, mAwardList[prize].AwardImgName);
 }
 
@@ -84,7 +87,8 @@ void TurnTableController::DoLottery() {
         return;
     mCurRotateTime = 0;
     ShowAngle(mLastAngleZ);
-    mTotalRotateAngleZ = CountProbality() + TurnsPerSpin * Wheel::FullTurn;
+    mRandomAngleZ = CountProbality();
+    mTotalRotateAngleZ = mRandomAngleZ + mRotateCount * Wheel::FullTurn;
     SpendSpin();
     ShowSpinsLeft();
     // A slow video may end after the wheel has closed, and then no frame would ever finish the spin.
@@ -95,17 +99,17 @@ void TurnTableController::DoLottery() {
 }
 
 float TurnTableController::CountProbality() {
-    const int prize = Wheel::RandomAwardByProb(mAwardList, Random::Range(0, Wheel::TotalWeight(mAwardList)));
+    const int prize = Wheel::RandomAwardByProb(mProbalityList, Random::Range(0, Wheel::TotalWeight(mProbalityList)));
     mGainAward = mAwardList[prize].Award;
-    const float start = static_cast<float>(Wheel::SlotOf(prize)) * Wheel::SlotAngle;
-    return Random::Range(start + SlotMargin, start + Wheel::SlotAngle - SlotMargin);
+    const auto [start, end] = mRegionList[Wheel::SlotOf(prize)];
+    return Random::Range(start + SlotMargin, end - SlotMargin);
 }
 
 void TurnTableController::OnUpdate() {
     if (!mIsClickedBtnLottery)
         return;
     mCurRotateTime += Time::Delta();
-    const float time = Clamp01(mCurRotateTime / SpinSeconds);
+    const float time = Clamp01(mCurRotateTime / mTotalRotateTime);
     const float progress = Clamp01(TurTableData::Instance().AnimAccleCurve->Curve.Evaluate(time));
     ShowAngle((mTotalRotateAngleZ - mLastAngleZ) * progress + mLastAngleZ);
     if (mRotateAngleZ == mTotalRotateAngleZ || time >= 1)

@@ -30,6 +30,12 @@ private:
     void EndSpin();
     void SaveAwardToBag() const;
 
+    static constexpr int mRotateCount = 5;
+    /// The seconds of a spin.
+    static constexpr float mTotalRotateTime = 3.265f;
+    static constexpr int mRegionCount = Wheel::SlotCount;
+    static constexpr float mPerRegionAngleZ = Wheel::SlotAngle;
+
     /// A spin is running.
     bool mIsClickedBtnLottery = false;
     int mLotteryCount = 0;
@@ -38,7 +44,13 @@ private:
     float mTotalRotateAngleZ = 0;
     float mLastAngleZ = 0;
     float mCurRotateTime = 0;
+    /// Where the running spin ends, without its full turns.
+    float mRandomAngleZ = 0;
+    /// For each slot, the angles at which it comes under the pointer and leaves it.
+    std::vector<std::pair<float, float>> mRegionList;
     std::vector<AwardItem> mAwardList;
+    /// The weights of those prizes.
+    std::vector<int> mProbalityList;
     /// The prize of the running spin.
     GainAward mGainAward;
 };

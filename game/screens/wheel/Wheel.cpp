@@ -2,6 +2,8 @@
 
 #include "game/flow/Text.h"
 
+#include <numeric>
+
 namespace Game::Wheel {
 namespace {
 
@@ -38,17 +40,21 @@ std::vector<AwardItem> MakePrizes() {
     return items;
 }
 
-int TotalWeight(const std::vector<AwardItem>& rPrizes) {
-    int total = 0;
+std::vector<int> WeightsOf(const std::vector<AwardItem>& rPrizes) {
+    std::vector<int> weights;
     for (const AwardItem& prize : rPrizes)
-        total += prize.AwardProbality;
-    return total;
+        weights.push_back(prize.AwardProbality);
+    return weights;
 }
 
-int RandomAwardByProb(const std::vector<AwardItem>& rPrizes, int nRoll) {
+int TotalWeight(const std::vector<int>& rWeights) {
+    return std::accumulate(rWeights.begin(), rWeights.end(), 0);
+}
+
+int RandomAwardByProb(const std::vector<int>& rWeights, int nRoll) {
     int position = 0;
-    for (int left = nRoll; left >= rPrizes.at(position).AwardProbality; ++position)
-        left -= rPrizes[position].AwardProbality;
+    for (int left = nRoll; left >= rWeights.at(position); ++position)
+        left -= rWeights[position];
     return position;
 }
 

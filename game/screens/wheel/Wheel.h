@@ -20,8 +20,9 @@ constexpr int SlotOf(int nPrize) {
     return SlotCount - 1 - nPrize;
 }
 
-int TotalWeight(const std::vector<AwardItem>& rPrizes);
+std::vector<int> WeightsOf(const std::vector<AwardItem>& rPrizes);
+int TotalWeight(const std::vector<int>& rWeights);
 /// The position of the prize that a roll from 0 up to, but not including, the total weight wins.
-int RandomAwardByProb(const std::vector<AwardItem>& rPrizes, int nRoll);
+int RandomAwardByProb(const std::vector<int>& rWeights, int nRoll);
 
 } // namespace Game::Wheel

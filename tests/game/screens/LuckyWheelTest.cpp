@@ -42,10 +42,10 @@ protected:
 
     /// The first seed whose first draw is that prize.
     static std::uint32_t SeedFor(int nPrize) {
-        const std::vector<AwardItem> prizes = Wheel::MakePrizes();
+        const std::vector<int> weights = Wheel::WeightsOf(Wheel::MakePrizes());
         for (std::uint32_t seed = 0;; ++seed) {
             Random::Seed(seed);
-            if (Wheel::RandomAwardByProb(prizes, Random::Range(0, Wheel::TotalWeight(prizes))) == nPrize)
+            if (Wheel::RandomAwardByProb(weights, Random::Range(0, Wheel::TotalWeight(weights))) == nPrize)
                 return seed;
         }
     }
@@ -89,10 +89,10 @@ TEST_F(LuckyWheelTest, EachPrizeIsTheOneUnderThePointer) {
 }
 
 TEST_F(LuckyWheelTest, EachPrizeWinsItsShareOfTheRolls) {
-    const std::vector<AwardItem> prizes = Wheel::MakePrizes();
-    std::vector<int> wins(prizes.size());
-    for (int roll = 0; roll < Wheel::TotalWeight(prizes); ++roll)
-        ++wins.at(Wheel::RandomAwardByProb(prizes, roll));
+    const std::vector<int> weights = Wheel::WeightsOf(Wheel::MakePrizes());
+    std::vector<int> wins(weights.size());
+    for (int roll = 0; roll < Wheel::TotalWeight(weights); ++roll)
+        ++wins.at(Wheel::RandomAwardByProb(weights, roll));
     EXPECT_THAT(wins, ElementsAre(40, 80, 80, 100, 150, 150, 150, 200));
 }
 
