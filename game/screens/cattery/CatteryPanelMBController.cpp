@@ -14,6 +14,7 @@
 #include "game/screens/common/Lookup.h"
 #include "game/screens/common/Popups.h"
 #include "game/screens/common/Sound.h"
+#include "game/screens/common/TwoLines.h"
 #include "game/world/stage/StageRoot.h"
 
 namespace Game {
@@ -21,15 +22,6 @@ namespace {
 
 bool CannotPay(const RofCatRow& rCat) {
     return !(Player::Instance().Data().Gold >= Lookup::CurrentPrice(rCat));
-}
-
-std::string OutputText(const RofCatRow& rCat) {
-    constexpr std::string_view EscapedBreak = "\\n";
-    std::string text =
-        Text::Get(Text::Output) + "\n" + LogicUtilTool::UnitConversion(rCat.Pps) + Text::Get(Text::PerSecond);
-    for (auto at = text.find(EscapedBreak); at != std::string::npos; at = text.find(EscapedBreak, at))
-        text.replace(at, EscapedBreak.size(), "\n");
-    return text;
 }
 
 /// Fills in what changes with a purchase.
@@ -47,7 +39,7 @@ Ptr<CatteryItem> MakeRow(const RofCatRow& rCat, int nBestLevel) {
     item->CatNameStr = rCat.Name();
     item->CatInSceneIconPath = fmt::format("num{0}", level);
     item->CatIconPath = rCat.Pic;
-    item->OutPutPerSecondStr = OutputText(rCat);
+    item->OutPutPerSecondStr = TwoLines(Text::Get(Text::Output), LogicUtilTool::UnitConversion(rCat.Pps) + Text::Get(Text::PerSecond));
     item->IsNewCat = level == nBestLevel && Player::Instance().GetPurchaseCount(rCat.ID) == 0;
     item->isLock = ShopRules::IsLocked(level - 1, nBestLevel);
     item->isShow = level <= nBestLevel;

@@ -4,6 +4,7 @@
 #include "game/flow/LogicUtilTool.h"
 #include "game/flow/Text.h"
 #include "game/screens/common/Diamonds.h"
+#include "game/screens/common/TwoLines.h"
 #include "game/screens/exchange/ExchangeRate.h"
 #include "game/world/tutorial/GameNavigation.h"
 
@@ -50,7 +51,7 @@ void DiamondPanelMBController::ShowOffer() const {
     DiamondPanelMB->IsPurchaseAble = Diamonds::CannotPay(ExchangeRate::Cost());
     DiamondPanelMB->IsWheelLocked = !GameNavigation::IsUnlockTurtable();
     DiamondPanelMB->GoldAmountText =
-        Text::Get(Text::ExchangeGives) + "\n" + LogicUtilTool::UnitConversion(ExchangeRate::Gold());
+        TwoLines(Text::Get(Text::ExchangeGives), LogicUtilTool::UnitConversion(ExchangeRate::Gold()));
 }
 
 void DiamondPanelMBController::OnDiamondToGoldBtn_Clicked() const {

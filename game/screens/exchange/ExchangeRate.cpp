@@ -1,6 +1,7 @@
 #include "game/screens/exchange/ExchangeRate.h"
 
 #include "game/flow/tables/Parameter.h"
+#include "game/screens/cattery/ShopRules.h"
 #include "game/screens/common/Lookup.h"
 
 namespace Game::ExchangeRate {
@@ -10,9 +11,8 @@ int Cost() {
 }
 
 double Gold() {
-    constexpr int LevelsBelowBest = 3;
     const int bestID = Player::Instance().StageMgr.GetCurHighLevelCatID();
-    const int level = std::max(1, CatID::GetCatIndex(bestID) - LevelsBelowBest);
+    const int level = ShopRules::BestLevelOnSale(CatID::GetCatIndex(bestID));
     return ValueOf(Parameter::ExchangePriceMultiple) * Lookup::CatOf(CatID::GetPlanetID(bestID), level).Price;
 }
 

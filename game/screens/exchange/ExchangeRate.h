@@ -5,7 +5,7 @@ namespace Game::ExchangeRate {
 
 /// In diamonds.
 int Cost();
-/// A multiple of the base price of a cat a few levels below the player's best.
+/// A multiple of the base price of the best cat that the shop sells.
 double Gold();
 
 } // namespace Game::ExchangeRate

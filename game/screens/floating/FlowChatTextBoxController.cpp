@@ -74,7 +74,6 @@ void FlowChatTextBoxController::HideChat() {
 }
 
 Task<> FlowChatTextBoxController::WaitTime(int nSeconds) {
-    const auto self = Share(this);
     co_await Wait::Seconds(static_cast<float>(nSeconds));
     ShowChat();
 }

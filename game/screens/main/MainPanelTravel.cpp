@@ -3,7 +3,7 @@
 #include "engine/task/Wait.h"
 #include "game/flow/Text.h"
 #include "game/flow/sdk/GameSDK.h"
-#include "game/screens/common/Backdrop.h"
+#include "game/screens/common/SpaceFrame.h"
 #include "game/screens/common/Lookup.h"
 #include "game/screens/common/Popups.h"
 #include "game/screens/common/RewardVideo.h"
@@ -40,9 +40,9 @@ Task<> MainPanelController::PreparePreview() const {
     MainPanel->TitleText = Text::Get(Text::NewPlanetTitle);
     MainPanel->FlauntText = Text::Get(Text::Share);
     MainPanel->EnterIntoText = Text::Get(Text::EnterPlanet);
-    MainPanel->BgAnimSprite1 = co_await Backdrop::LoadSpaceFrame(1);
-    MainPanel->BgAnimSprite2 = co_await Backdrop::LoadSpaceFrame(2);
-    MainPanel->BgAnimSprite3 = co_await Backdrop::LoadSpaceFrame(3);
+    MainPanel->BgAnimSprite1 = co_await LoadSpaceFrame(1);
+    MainPanel->BgAnimSprite2 = co_await LoadSpaceFrame(2);
+    MainPanel->BgAnimSprite3 = co_await LoadSpaceFrame(3);
 }
 
 void MainPanelController::ShowNextPlanetCondition() const {
@@ -125,7 +125,6 @@ void MainPanelController::StartStarAnim(bool bIsBackwards) {
 }
 
 Routine MainPanelController::RunStarAnim(bool bIsBackwards) {
-    const auto self = Share(this);
     (bIsBackwards ? MainPanel->IsStarAnimDisplayedRevert : MainPanel->IsStarAnimDisplayed) = true;
     co_await Wait::Seconds(StarSeconds);
     StopStarAnim();

@@ -2,7 +2,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "game/flow/Text.h"
-#include "game/screens/common/Backdrop.h"
+#include "game/screens/common/SpaceFrame.h"
 #include "game/screens/common/Lookup.h"
 
 namespace Game {
@@ -39,9 +39,9 @@ Task<> RocketlaunchPanelController::OnInitialize() {
     panel.TitleText = Text::Get(Text::NewPlanetTitle);
     panel.FlauntText = Text::Get(Text::Share);
     panel.EnterIntoText = Text::Get(Text::EnterPlanet);
-    panel.BgAnimSprite1 = co_await Backdrop::LoadSpaceFrame(1);
-    panel.BgAnimSprite2 = co_await Backdrop::LoadSpaceFrame(2);
-    panel.BgAnimSprite3 = co_await Backdrop::LoadSpaceFrame(3);
+    panel.BgAnimSprite1 = co_await LoadSpaceFrame(1);
+    panel.BgAnimSprite2 = co_await LoadSpaceFrame(2);
+    panel.BgAnimSprite3 = co_await LoadSpaceFrame(3);
 
     const RofPlanetRow* next = Lookup::PlanetAfter(Player::Instance().CurrentDisplayPlanetID);
     if (!next)
@@ -49,7 +49,7 @@ Task<> RocketlaunchPanelController::OnInitialize() {
     panel.PlanetIconPath = next->Pic;
     panel.PLanetName = Text::Get(Text::PlanetNameBase + next->ID);
     panel.CatIconPatn = Lookup::CatOf(next->ID, 1).Pic;
-    panel.MapIconPath = co_await Backdrop::Load(Lookup::HomeMapOf(next->ID).Bg);
+    panel.MapIconPath = co_await StageAssets::LoadPicture(Lookup::HomeMapOf(next->ID).Bg);
 }
 
 void RocketlaunchPanelController::OnEnterIntoBtn_Clicked() const {
