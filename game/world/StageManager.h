@@ -54,6 +54,8 @@ public:
 private:
     void OpenFirstPlanet();
 
+    /// Not used: the player's record has the time of the last production.
+    float mLastProductTime = 0;
     Player* mOwnerPlayer = nullptr;
 };
 

@@ -39,7 +39,8 @@ Ptr<CatteryItem> MakeRow(const RofCatRow& rCat, int nBestLevel) {
     item->CatNameStr = rCat.Name();
     item->CatInSceneIconPath = fmt::format("num{0}", level);
     item->CatIconPath = rCat.Pic;
-    item->OutPutPerSecondStr = TwoLines(Text::Get(Text::Output), LogicUtilTool::UnitConversion(rCat.Pps) + Text::Get(Text::PerSecond));
+    item->OutPutPerSecondStr =
+        TwoLines(Text::Get(Text::Output), LogicUtilTool::UnitConversion(rCat.Pps) + Text::Get(Text::PerSecond));
     item->IsNewCat = level == nBestLevel && Player::Instance().GetPurchaseCount(rCat.ID) == 0;
     item->isLock = ShopRules::IsLocked(level - 1, nBestLevel);
     item->isShow = level <= nBestLevel;

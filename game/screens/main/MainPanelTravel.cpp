@@ -3,11 +3,11 @@
 #include "engine/task/Wait.h"
 #include "game/flow/Text.h"
 #include "game/flow/sdk/GameSDK.h"
-#include "game/screens/common/SpaceFrame.h"
 #include "game/screens/common/Lookup.h"
 #include "game/screens/common/Popups.h"
 #include "game/screens/common/RewardVideo.h"
 #include "game/screens/common/Sound.h"
+#include "game/screens/common/SpaceFrame.h"
 #include "game/screens/main/MainPanelController.h"
 #include "game/screens/main/MainPanelData.h"
 

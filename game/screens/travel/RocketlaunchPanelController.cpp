@@ -2,8 +2,8 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "game/flow/Text.h"
-#include "game/screens/common/SpaceFrame.h"
 #include "game/screens/common/Lookup.h"
+#include "game/screens/common/SpaceFrame.h"
 
 namespace Game {
 

@@ -83,7 +83,7 @@ Task<> StageCatObject::Dress(std::string rPicture) {
 void StageCatObject::ShowLevel() const {
     constexpr Vec2 TopOfBadge{0.5f, 1};
     constexpr Vec2 BottomOfCat{0.5f, 0};
-    SpNum->SetSprite(AssetManager::GetSprite("img", fmt::format("catnumber{0}", CatID::GetCatIndex(ID))));
+    SpNum->SetSprite(AssetManager::GetSprite("img/catnumber", std::to_string(CatID::GetCatIndex(ID))));
     AssetManager::SetToLocalPosition(*SpNum, *Sprite, TopOfBadge, BottomOfCat);
 }
 
@@ -98,6 +98,12 @@ void StageCatObject::Unitialize() {
     Collider->SetEnabled(false);
     StageInputListener::Instance().EndPress(Sprite);
     StageInputListener::Instance().Unregister(Sprite, {this, &StageCatObject::OnInputListener});
+}
+
+void StageCatObject::OnStart() {
+    State = CatState::MoveToTarget;
+    Sprite = Owner()->GetComponent<SpriteRenderer>();
+    Collider = Owner()->GetComponent<BoxCollider>();
 }
 
 void StageCatObject::OnFrame() {

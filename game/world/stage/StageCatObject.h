@@ -63,6 +63,7 @@ public:
     bool IsDrag = false;
 
 private:
+    void OnStart() override;
     void OnFrame() override;
 
     Task<> Dress(std::string rPicture);

@@ -15,6 +15,9 @@ class RectTransform;
 namespace Framework {
 struct EventArg;
 }
+namespace UI {
+class UIRoot;
+}
 } // namespace Orvane
 
 namespace Game {
@@ -62,8 +65,11 @@ public:
     Handle<Animator> UnlockTurtable;
     Handle<Animator> UnlockCosmos;
     Handle<Animator> Unlock;
+    /// Not used.
+    float SecondTime = 0;
 
 private:
+    void OnStart() override;
     void OnFixedStep() override;
 
     void OnViewOpened(const EventArg& rArg);
@@ -84,6 +90,7 @@ private:
     Task<> DoAnimator(Handle<Animator> rAnimator, std::string rState);
     Task<> DoUnlockAnimator() const;
 
+    Handle<UIRoot> mRoot;
     bool mInitialize = false;
     /// Whether the current step has started.
     bool mIsTrigger = false;

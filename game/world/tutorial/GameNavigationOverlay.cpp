@@ -40,6 +40,10 @@ Task<> PlayOnce(Handle<Animator> rAnimator, std::string rState) {
 
 } // namespace
 
+void GameNavigation::OnStart() {
+    mRoot = &UIRoot::Instance();
+}
+
 void GameNavigation::OnFixedStep() {
     if (!mInitialize || !mCurrentStep || mCurrentStep->FocusButtonPath.empty())
         return;
@@ -49,8 +53,8 @@ void GameNavigation::OnFixedStep() {
         return;
     HoldListStill(*step.FocusButton);
     const RectTransform& button = *step.FocusButton->GetComponent<RectTransform>();
-    const Vec2 center = UITool::ScreenPointToLocalPointInRectangle(
-        Owner()->GetComponent<RectTransform>(), button.ScreenRect().Center(), UIRoot::Instance().UICamera);
+    const Vec2 center = UITool::ScreenPointToLocalPointInRectangle(Owner()->GetComponent<RectTransform>(),
+                                                                   button.ScreenRect().Center(), mRoot->UICamera);
     step.FocusPosition = Vec3(center, 0);
     step.FocusSize = button.Size();
     DoTriggerSetting();
@@ -80,7 +84,7 @@ void GameNavigation::DoTriggerSetting() {
 }
 
 void GameNavigation::Focus(Vec3 rPosition, Vec2 rSize) const {
-    const Vec2 reach = UIRoot::Instance().Canvas->ReferenceResolution;
+    const Vec2 reach = mRoot->Canvas->ReferenceResolution;
     const Vec2 low = Vec2(rPosition) - rSize / 2.0f;
     const Vec2 high = Vec2(rPosition) + rSize / 2.0f;
     Place(*Left, {low.x, rPosition.y}, {low.x + reach.x, rSize.y});

@@ -77,6 +77,38 @@ TEST_F(TheStage, TheLastOfOverlappingSwitchesDecides) {
     EXPECT_EQ(Stage().Planet1->GetSprite(), nullptr);
 }
 
+TEST_F(TheStage, GoingBackToAnEarlierMapShrinksTheOldPictureOffTheNew) {
+    Begin({{10101, 1}});
+    // The shipped planets have one map each, so this one poses as a second while the switch starts.
+    Stage().CurrentMap->MapID = 2;
+    Stage().UpdateMap(2, 1);
+    Player::Instance().StageMgr.Planets.at(0).Maps.at(0).MapID = 1;
+    Play.Wait(0.3);
+    EXPECT_EQ(Background(), "bg_02");
+    EXPECT_EQ(Deref(Stage().Planet1->GetSprite()).Name(), "bg_01");
+    EXPECT_LT(Stage().Planet1->Owner()->LocalScale().x, 1);
+    EXPECT_GT(PlaceOf(*Stage().Planet1).y, 0);
+    ExpectStageEqualsModel();
+    EXPECT_EQ(Stage().Planet1->GetSprite(), nullptr);
+}
+
+TEST_F(TheStage, TheWalkingAreaIncludesItsBorder) {
+    for (const Vec3 corner : {Stage().CatMoveMin->LocalPosition(), Stage().CatMoveMax->LocalPosition()}) {
+        EXPECT_FALSE(Stage().IsOutOfRange(corner + Vec3(0, 0, 9)));
+        EXPECT_TRUE(Stage().IsOutOfRange(corner * Vec3(1.01f, 1, 1)));
+        EXPECT_TRUE(Stage().IsOutOfRange(corner * Vec3(1, 1.01f, 1)));
+    }
+}
+
+TEST_F(TheStage, TakesOverTheSlotsOfAnotherMap) {
+    Begin({{10101, 1}});
+    Map other;
+    other.Cats[3] = {10103, 2};
+    Stage().UpdateCurrentMapCatCount(EventArg::Of(&other));
+    EXPECT_EQ(Home().GetCatNum(10101), 0);
+    EXPECT_EQ(Home().GetCatNum(10103), 2);
+}
+
 TEST_F(TheStage, ASuperBoxOpensOnlyWhileThereIsRoomToSpare) {
     Begin({{10105, 19}}, 0);
     Player::Instance().Data().SuperBox = {10105, 10105};

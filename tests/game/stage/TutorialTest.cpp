@@ -8,6 +8,8 @@
 #include "framework/events/EventManager.h"
 #include "game/flow/GameEvent.h"
 #include "game/world/tutorial/GameNavigation.h"
+#include "game/world/tutorial/GameNavigationConfig.h"
+#include "game/world/tutorial/GameNavigationStep.h"
 #include "tests/game/stage/StageTest.h"
 
 namespace Game::Testing {
@@ -144,6 +146,20 @@ TEST_F(Tutorial, TheLastStepsWaitForACatOfAtLeastTheirLevel) {
     EXPECT_FALSE(GameNavigation::CheckIsInGuide());
     ReportCat(10120);
     EXPECT_EQ(Step(), 12);
+}
+
+TEST_F(Tutorial, AStepThatWaitsForNothingEndsAtOnceAndOpensItsPopUp) {
+    Begin({{10101, 1}}, 0, 10);
+    GameNavigationStep& step = GameNavigationConfig::GameNavigations()[10];
+    step.NextStepType = GNSNextStepType::DirectNext;
+    step.PostOpenView = "SetupPanel";
+    EventManager::Instance().Distribute(GameEvent::UI_UNLOCK_CAT_DELAY, 10110);
+    EXPECT_EQ(Step(), 11);
+    EXPECT_FALSE(Guide().Mask->Owner()->IsActive());
+    Play.Until("SetupPanel");
+    // The end of its announcement must not complete the next step too.
+    Play.Wait(4);
+    EXPECT_EQ(Step(), 11);
 }
 
 } // namespace

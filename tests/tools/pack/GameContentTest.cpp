@@ -59,7 +59,7 @@ TEST(GameContent, HasTheBuiltinsThatTheCodeAsksFor) {
     Game::RegisterTypes();
     EXPECT_THAT(Deref(Assets::Builtin<TextAsset>("server_url_default")).Text(), HasSubstr("UpdateURL"));
     for (int level = 1; level <= 25; ++level)
-        EXPECT_TRUE(Assets::Builtin<Sprite>(fmt::format("img/catnumber{0}", level))) << level;
+        EXPECT_TRUE(Assets::Builtin<Sprite>(fmt::format("img/catnumber/{0}", level))) << level;
 }
 
 } // namespace
