@@ -73,7 +73,7 @@ LocalTime LocalNow() {
 
 std::chrono::sys_time<std::chrono::milliseconds> UtcNow() {
     if (TheClock().ManualOrigin)
-        return std::chrono::sys_time(LocalNow().time_since_epoch());
+        return std::chrono::sys_time<std::chrono::milliseconds>(LocalNow().time_since_epoch());
     return std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
 }
 

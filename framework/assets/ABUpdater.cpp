@@ -7,6 +7,8 @@
 #include "framework/assets/ABLoaderVersion.h"
 #include "framework/assets/ABPlatform.h"
 
+#include <filesystem>
+
 namespace Orvane::Framework {
 namespace {
 

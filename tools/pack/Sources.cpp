@@ -3,6 +3,8 @@
 #include "engine/platform/Files.h"
 #include "tools/pack/Yaml.h"
 
+#include <algorithm>
+
 namespace Orvane::Pack {
 
 namespace fs = std::filesystem;
