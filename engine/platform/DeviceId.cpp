@@ -1,5 +1,6 @@
 #include "engine/platform/DeviceId.h"
 
+#include "engine/base/Errors.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Guid.h"
 #include "engine/platform/Paths.h"
@@ -12,7 +13,8 @@ std::string DeviceId() {
     id = id.substr(0, id.find_first_not_of("0123456789abcdef-"));
     if (id.empty()) {
         id = NewGuid();
-        Files::WriteText(file, id + "\n");
+        // An identifier that cannot be kept still serves this run.
+        Guarded([&] { Files::WriteText(file, id + "\n"); });
     }
     return id;
 }

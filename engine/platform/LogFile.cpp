@@ -23,8 +23,9 @@ LogFile::LogFile()
 
 void LogFile::Write(Log::Level nLevel, std::string_view rText) {
     mFile.AppendLine(fmt::format("{0:%F %T} {1}: {2}", fmt::localtime(std::time(nullptr)), NameOf(nLevel), rText));
+    // fmt::print would throw when the stream leads to a full disk, which is just when errors are logged.
     if (nLevel != Log::Level::Info)
-        fmt::print(stderr, "{0}: {1}\n", NameOf(nLevel), rText);
+        std::fputs(fmt::format("{0}: {1}\n", NameOf(nLevel), rText).c_str(), stderr);
 }
 
 } // namespace Orvane

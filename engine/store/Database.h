@@ -31,7 +31,8 @@ public:
     /// Runs one statement with its "?" places filled in, and returns its rows as texts.
     std::vector<Row> Execute(const char* rSql, const std::vector<Parameter>& rParameters = {});
 
-    /// Either everything the work does is on disk when this returns, or it throws and nothing is.
+    /// Everything the work does is on disk when this returns. When it throws nothing is, unless only the last sync
+    /// failed: then all of it may be.
     void Transaction(const std::function<void()>& rWork);
 
 private:

@@ -93,7 +93,15 @@ void KeyValueStore::Flush() {
 
 fs::path KeyValueStore::CopyAside(const std::string& rLabel) {
     fs::path copy = Files::UnusedName(mPath, rLabel);
-    mDatabase->Execute("VACUUM INTO ?", {copy.string()});
+    try {
+        mDatabase->Execute("VACUUM INTO ?", {copy.string()});
+    } catch (const IoError&) {
+        // Half a copy would be taken for a whole one.
+        std::error_code ignored;
+        fs::remove(copy, ignored);
+        fs::remove(copy.string() + "-journal", ignored);
+        throw;
+    }
     return copy;
 }
 

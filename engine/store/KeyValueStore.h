@@ -31,8 +31,8 @@ public:
     void DeleteKey(const std::string& rKey);
     void DeleteAll();
 
-    /// Writes every change since the last flush in one durable transaction. When that fails the file is as it was and
-    /// the changes stay pending for the next flush.
+    /// Writes every change since the last flush in one durable transaction. When that fails the file has all of them or
+    /// none, and they stay pending for the next flush.
     void Flush();
 
     /// Copies what has been flushed to a new file "save-<label>-N.db" and returns its path.

@@ -68,8 +68,8 @@ void GameLogicManager::Update() {
     if (!mIsStarted)
         return;
     Player& player = Player::Instance();
-    // A full disk must not stop the game: what could not be written stays dirty.
-    Guarded([] { DataStorageManager::Instance().FrequencySave(); });
+    DataStorageManager& storage = DataStorageManager::Instance();
+    storage.Attempt([&storage] { storage.FrequencySave(); });
     player.CalcNowTimeStamp();
     ViewManager::Instance().Update();
     World::Instance().Update(Time::Delta());
@@ -80,7 +80,7 @@ void GameLogicManager::Update() {
 
 void GameLogicManager::Puase() {
     // A paused application may be ended without another word.
-    Guarded([this] { SaveChanges(); });
+    SaveChanges();
     EventManager::Instance().Distribute(GameEvent::GAME_PAUSE);
 }
 
@@ -92,7 +92,8 @@ void GameLogicManager::SaveChanges() const {
     if (!mHasEnteredGame)
         return;
     Player::Instance().SaveAll();
-    DataStorageManager::Instance().Save();
+    DataStorageManager& storage = DataStorageManager::Instance();
+    storage.Attempt([&storage] { storage.Save(); });
 }
 
 } // namespace Game

@@ -42,6 +42,20 @@ void DataStorageManager::ForceSaveByTableName(const std::string& rName) {
         table->ForceSave();
 }
 
+void DataStorageManager::Attempt(const std::function<void()>& rSave) {
+    try {
+        rSave();
+    } catch (const IoError& rFailure) {
+        if (!std::exchange(mIsDiskFailing, true))
+            Log::Error("The game cannot be saved for now, and keeps trying. {0}", rFailure.what());
+    }
+}
+
+void DataStorageManager::NoteWritten() {
+    if (std::exchange(mIsDiskFailing, false))
+        Log::Warning("The game is being saved again.");
+}
+
 const std::filesystem::path& DataStorageManager::KeepDamagedStore() {
     if (mDamagedCopy.empty())
         mDamagedCopy = KeyValueStore::Instance().CopyAside("damaged");

@@ -5,6 +5,7 @@
 #include "game/flow/save/TDataStorageTable.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace Game {
 
@@ -34,6 +35,11 @@ public:
     void ForceSave();
     void ForceSaveByTableName(const std::string& rName);
 
+    /// Runs a save. A failing disk must not stop the game, and is logged only once until a write succeeds again.
+    void Attempt(const std::function<void()>& rSave);
+    /// Called by a table whose write has succeeded.
+    void NoteWritten();
+
     /// Copies the whole store aside, once in a run, and gives the copy's path.
     const std::filesystem::path& KeepDamagedStore();
 
@@ -47,6 +53,7 @@ private:
 
     Dict<std::string, Ptr<IDataStorageTable>> mDataTables;
     std::filesystem::path mDamagedCopy;
+    bool mIsDiskFailing = false;
 };
 
 } // namespace Game

@@ -13,7 +13,8 @@ public:
     bool IsDirty() const { return Deref(Table).IsDirty(); }
     /// Has the record written by the next periodic save.
     void SetDirty() const { Deref(Table).SetDirty(); }
-    void ForceSave() const { Deref(Table).ForceSave(); }
+    /// Writes the record now. If the disk fails, the caller goes on and the periodic save makes up for it.
+    void ForceSave() const;
 
     /// Throws FormatError when a record that was read cannot be played.
     virtual void CheckPlayable() const {}

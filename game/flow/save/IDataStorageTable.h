@@ -18,7 +18,7 @@ public:
     virtual void Load() = 0;
     /// Writes the record if it is dirty.
     virtual void Save() = 0;
-    /// Writes the record and flushes the store.
+    /// Writes the record and flushes the store. When that throws, the record is left dirty.
     virtual void ForceSave() = 0;
 };
 

@@ -56,8 +56,10 @@ void DataStorageTable::Save() {
 void DataStorageTable::ForceSave() {
     KeyValueStore& store = KeyValueStore::Instance();
     store.SetString(Key(), mValue ? JsonParser::ToJsonNode(*mValue)->ToString() : "");
+    mIsDirty = true;
     store.Flush();
     mIsDirty = false;
+    DataStorageManager::Instance().NoteWritten();
 }
 
 } // namespace Game

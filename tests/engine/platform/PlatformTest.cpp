@@ -6,9 +6,13 @@
 #include "engine/platform/Md5.h"
 #include "engine/platform/Paths.h"
 #include "tests/support/Failure.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Orvane {
 namespace {
@@ -52,6 +56,12 @@ TEST(DeviceId, StaysWithItsDataFolder) {
     EXPECT_NE(DeviceId(), first);
 }
 
+TEST(DeviceId, IsGivenEvenWhenItCannotBeKept) {
+    Paths::SetDataFolder("/dev/null/impossible");
+    EXPECT_NE(DeviceId(), "");
+    EXPECT_TRUE(Testing::TookErrors("Cannot create the folder"));
+}
+
 TEST(CappedTextFile, CountsEarlierRunsAndKeepsOneOlderFile) {
     const TempFolder folder;
     for (const char* line : {"1111", "2222", "3333", "4444", "5555"})
@@ -68,6 +78,16 @@ TEST(LogFile, ReceivesLinesOnlyWhileItLives) {
     }
     Log::Info("later");
     EXPECT_THAT(Files::ReadText(Paths::DataFolder() / LogFile::FileName), EndsWith(" info: 3 cats\n"));
+}
+
+TEST(LogFile, AnErrorStreamOnAFullDiskDoesNotStopTheProgram) {
+    const auto logToFullDisk = [] {
+        dup2(open("/dev/full", O_WRONLY), STDERR_FILENO);
+        const LogFile file;
+        Log::Error("The disk is full.");
+        std::_Exit(EXIT_SUCCESS);
+    };
+    EXPECT_EXIT(logToFullDisk(), ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 } // namespace
