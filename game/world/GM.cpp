@@ -6,7 +6,6 @@
 #include "game/world/Player.h"
 #include "game/world/Saturate.h"
 
-#include <cmath>
 #include <ranges>
 
 namespace Game {
@@ -81,7 +80,7 @@ void GM::GmCommand(std::string_view rContent) {
 }
 
 void GM::AddGold(double fAmount) {
-    if (!std::isfinite(Data().Gold + fAmount))
+    if (!PlayerData::CanHoldGold(Data().Gold + fAmount))
         return;
     Data().Gold += fAmount;
     Data().SetDirty();

@@ -90,7 +90,7 @@ void Player::AddDiamonds(int nCount) {
 }
 
 void Player::IncrementPurchaseCount(int nCatID) {
-    Data().CatPurchaseCountDic.Set(nCatID, GetPurchaseCount(nCatID) + 1);
+    Data().CatPurchaseCountDic.Set(nCatID, SaturatingAdd(GetPurchaseCount(nCatID), 1));
     Data().SetDirty();
 }
 

@@ -33,6 +33,8 @@ void Player::DoUnlockNextPlanet() {
         return;
     Data().SuperBox.clear();
     Data().SetDirty();
+    // Were the player written first, a crash would leave them on a planet that stays locked and never produces.
+    SaveAll();
 }
 
 void Player::ChangeDisplayPlanet(int nPlanetID) {

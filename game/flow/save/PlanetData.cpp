@@ -4,6 +4,25 @@
 #include "game/flow/tables/Parameter.h"
 
 namespace Game {
+namespace {
+
+/// Several times what a map holds. The stage makes an object for each cat and box, so millions would hang the launch.
+constexpr int LargestCount = 200;
+
+void CheckCount(int nCount) {
+    if (nCount < 0 || nCount > LargestCount)
+        throw FormatError("A map cannot hold {0} cats or boxes.", nCount);
+}
+
+void CheckMap(const MapData& rMap) {
+    if (rMap.Cats.size() < MapData::SlotCount)
+        throw FormatError("A map has {0} slots instead of {1}.", rMap.Cats.size(), MapData::SlotCount);
+    CheckCount(rMap.BoxNum);
+    for (const CatData& slot : rMap.Cats)
+        CheckCount(slot.Num);
+}
+
+} // namespace
 
 void CatData::Describe(TypeBuilder<CatData>& rType) {
     rType.Field("ID", &CatData::ID).Field("Num", &CatData::Num);
@@ -27,8 +46,7 @@ void PlanetData::CheckPlayable() const {
     if (CurMapID < 1 || CurMapID > mapCount)
         throw FormatError("There is no map {0}.", CurMapID);
     for (const MapData& map : std::span(Maps).first(mapCount))
-        if (map.Cats.size() < MapData::SlotCount)
-            throw FormatError("A map has {0} slots instead of {1}.", map.Cats.size(), MapData::SlotCount);
+        CheckMap(map);
 }
 
 } // namespace Game

@@ -40,8 +40,14 @@ void PlayerData::Describe(TypeBuilder<PlayerData>& rType) {
         .Field("TriggerD7", &PlayerData::TriggerD7);
 }
 
+bool PlayerData::CanHoldGold(double fGold) {
+    // A record keeps 15 digits, and the few finite numbers above this one round up to infinity.
+    constexpr double Largest = 1.79769313486231e308;
+    return std::abs(fGold) <= Largest;
+}
+
 void PlayerData::CheckPlayable() const {
-    if (!std::isfinite(Gold))
+    if (!CanHoldGold(Gold))
         throw FormatError("Its gold is {0}.", Gold);
     if (CurrentPlanetId < 1 || CurrentPlanetId > ValueOf(Parameter::PlanetCount))
         throw FormatError("There is no planet {0}.", CurrentPlanetId);

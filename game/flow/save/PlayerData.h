@@ -39,6 +39,9 @@ public:
 
     static void Describe(TypeBuilder<PlayerData>& rType);
 
+    /// Whether that amount can be saved and read back.
+    static bool CanHoldGold(double fGold);
+
     void CheckPlayable() const override;
     /// Notes today as the day of the wheel's last refill.
     void UpdateTurnTableDateTime();

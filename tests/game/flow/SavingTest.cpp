@@ -147,8 +147,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedRecordTest,
                                          Damage{"PlanetZero", PlayerKey, "PlanetId\":\"1", "PlanetId\":\"0"},
                                          Damage{"NoSuchMap", PlanetKey, "CurMapID\":\"1", "CurMapID\":\"4"},
                                          Damage{"NoMaps", PlanetKey, "\\[.*\\]", "[]"},
+                                         Damage{"MillionsOfCats", PlanetKey, "Num\":\"3", "Num\":\"3000000"},
+                                         Damage{"NegativeBoxes", PlanetKey, "BoxNum\":\"", "BoxNum\":\"-"},
                                          Damage{"TooFewSlots", PlanetKey, "\\{\"ID[^}]*\\},", ""}),
                          [](const auto& rInfo) { return rInfo.param.Name; });
+
+TEST_F(SavingTest, ACrashBetweenTheTwoPeriodicSavesLeavesNobodyOnALockedPlanet) {
+    MapOf(1).AddCat(10125, 1);
+    SaveProgress(12);
+    Me().DoUnlockNextPlanet();
+    DataStorageManager::Instance().Save();
+    Relaunch();
+    EXPECT_EQ(Data().CurrentPlanetId, 2);
+    EXPECT_TRUE(Stages().IsPlanetUnlocked(2));
+}
 
 TEST_F(SavingTest, AReachedPlanetWhoseRecordIsLostStillProduces) {
     MapOf(1).AddCat(10125, 1);
