@@ -1,8 +1,9 @@
 #pragma once
 
+#include "tests/support/ChildProcess.h"
+
 #include <fmt/format.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -15,16 +16,12 @@ public:
 
     /// Returns once the service listens.
     explicit LeaderboardProcess(const std::filesystem::path& rDatabaseFile);
-    ~LeaderboardProcess();
-    LeaderboardProcess(const LeaderboardProcess&) = delete;
-    LeaderboardProcess& operator=(const LeaderboardProcess&) = delete;
 
     std::string Url() const { return fmt::format("http://127.0.0.1:{0}/", mPort); }
     int Port() const { return mPort; }
 
 private:
-    std::FILE* mOutput;
-    int mProcessId = 0;
+    ChildProcess mProcess;
     int mPort = 0;
 };
 
