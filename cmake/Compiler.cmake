@@ -21,6 +21,10 @@ if(MOSSGROVE_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+if(MOSSGROVE_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # These settings let checkouts in different folders share results, precompiled headers included.

@@ -10,21 +10,6 @@ namespace Game::Net {
 using namespace Orvane;
 using namespace Orvane::Core;
 
-namespace {
-
-std::optional<UpdateRankResultParam> ToResult(const Ptr<JsonNode>& rReply) {
-    if (!std::dynamic_pointer_cast<JsonClass>(rReply))
-        return std::nullopt;
-    try {
-        return rReply->ToObject<UpdateRankResultParam>();
-    } catch (const Error& rError) {
-        Log::Warning("The reply is not a leaderboard: {0}", rError.what());
-        return std::nullopt;
-    }
-}
-
-} // namespace
-
 HttpApi::HttpApi() : mHttpUri(fmt::format("http://{0}:{1}/", BuildSettings::LeaderboardHost, Port)) {}
 
 Task<Ptr<HttpApi::NetRequest>> HttpApi::GetRankList(UpdateRankParam rRankParam) {
@@ -41,6 +26,17 @@ Routine HttpApi::GetRankListAsync(Ptr<NetRequest> rRequest) {
 
     rRequest->RankResult = ToResult(loader->Result);
     rRequest->SetResult();
+}
+
+std::optional<UpdateRankResultParam> HttpApi::ToResult(const Ptr<JsonNode>& rReply) {
+    if (!std::dynamic_pointer_cast<JsonClass>(rReply))
+        return std::nullopt;
+    try {
+        return rReply->ToObject<UpdateRankResultParam>();
+    } catch (const Error& rError) {
+        Log::Warning("The reply is not a leaderboard: {0}", rError.what());
+        return std::nullopt;
+    }
 }
 
 } // namespace Game::Net

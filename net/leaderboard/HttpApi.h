@@ -21,6 +21,9 @@ public:
     /// Reports the player's entry and fetches the board. It completes whatever the answer is, but has no time-out.
     Orvane::Task<Orvane::Ptr<NetRequest>> GetRankList(UpdateRankParam rRankParam);
 
+    /// None for a reply that is missing or is no leaderboard.
+    static std::optional<UpdateRankResultParam> ToResult(const NetworkClientHttp::JsonPtr& rReply);
+
     const std::string& HttpUri() const { return mHttpUri; }
     /// For tests and the driver, which each talk to a service of their own.
     void SetHttpUri(std::string rUri) { mHttpUri = std::move(rUri); }

@@ -70,16 +70,6 @@ bool IsSuccess(const HttpTransfer& rTransfer) {
     return !rTransfer.IsNetworkError() && status >= FirstSuccessStatus && status <= LastSuccessStatus;
 }
 
-Ptr<JsonNode> ReadReply(const std::string& rText) {
-    Log::Info("--- Received: {0}", MaskUserIds(rText));
-    try {
-        return JsonParser::Parse(rText);
-    } catch (const FormatError& rError) {
-        Log::Warning("The reply is not JSON: {0}", rError.what());
-        return nullptr;
-    }
-}
-
 Routine WebRequest_Async(Ptr<LoaderRequest> rLoader, HttpRequest rRequest, int nTimeOut) {
     rRequest.Url = rLoader->Uri;
     rRequest.TimeOut = static_cast<float>(nTimeOut);
@@ -89,7 +79,7 @@ Routine WebRequest_Async(Ptr<LoaderRequest> rLoader, HttpRequest rRequest, int n
         co_await Wait::NextFrame();
 
     if (IsSuccess(*transfer)) {
-        rLoader->Result = ReadReply(transfer->Text());
+        rLoader->Result = NetworkClientHttp::ReadReply(transfer->Text());
     } else {
         rLoader->IsError = true;
         rLoader->ErrorCode = transfer->ResponseCode();
@@ -122,6 +112,16 @@ Ptr<LoaderRequest> NetworkClientHttp::Get(std::string rUri) const {
     const auto loader = std::make_shared<LoaderRequest>();
     loader->Uri = std::move(rUri);
     return loader->Start(Get_Async(loader, mTimeOut));
+}
+
+Ptr<JsonNode> NetworkClientHttp::ReadReply(std::string_view rText) {
+    Log::Info("--- Received: {0}", MaskUserIds(rText));
+    try {
+        return JsonParser::Parse(rText);
+    } catch (const FormatError& rError) {
+        Log::Warning("The reply is not JSON: {0}", rError.what());
+        return nullptr;
+    }
 }
 
 } // namespace Game::Net

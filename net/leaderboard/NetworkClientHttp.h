@@ -30,6 +30,9 @@ public:
     Orvane::Ptr<LoaderRequest> Post(std::string rUri, JsonPtr rJsonNode) const;
     Orvane::Ptr<LoaderRequest> Get(std::string rUri) const;
 
+    /// Logs the body of a reply and parses it; none when it is empty or no JSON.
+    static JsonPtr ReadReply(std::string_view rText);
+
 private:
     int mTimeOut = 0;
 };
