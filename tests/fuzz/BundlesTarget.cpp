@@ -93,6 +93,10 @@ private:
             !std::ranges::all_of(name, [](char nLetter) { return nLetter >= ' ' && nLetter <= '~'; }))
             throw FormatError("No archive is written with such a name.");
         Entries entries = mSmallest;
+        // Compressing is most of the cost, so only the entries that go with this one stay.
+        std::erase_if(entries, [stem = fs::path(name).stem()](const auto& rEntry) {
+            return rEntry.first != BundleFormat::ManifestEntry && fs::path(rEntry.first).stem() != stem;
+        });
         entries[name] = ToBytes(content);
         Load(Archive(entries));
         // A texture decodes its pixels only when it is first drawn.

@@ -67,9 +67,9 @@ TEST_P(FuzzTest, TakesItsSeedsAndSurvivesChangesToThem) {
 
 TEST(KeptInputs, FindNoFaultAnyMore) {
     Game::RegisterTypes();
-    for (const fs::path folder : fs::directory_iterator(ProjectFolder() / "tests/fuzz/kept")) {
+    for (const fs::path& folder : fs::directory_iterator(ProjectFolder() / "tests/fuzz/kept")) {
         const std::unique_ptr<Target> reader = Targets.at(folder.filename())();
-        for (const fs::path file : fs::directory_iterator(folder))
+        for (const fs::path& file : fs::directory_iterator(folder))
             EXPECT_NO_THROW(reader->Read(Files::ReadBytes(file))) << file;
     }
     LogCapture::Current().TakeErrors();
