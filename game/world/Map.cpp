@@ -113,7 +113,7 @@ int Map::OpenBox(bool bAllowEvent) {
     --BoxNum;
     mOwnerPlanet->SetDirty();
     const int catID = mOwnerPlanet->GetCurrentBoxOpenID();
-    if (!AddCat(catID, 1) || HasTopCat())
+    if (!AddCat(catID, 1))
         return 0;
     if (bAllowEvent)
         EventManager::Instance().Distribute(GameEvent::STAGE_AUTO_OPEN_BOX, PlanetID, MapID, catID,

@@ -42,7 +42,7 @@ public:
     /// Adds boxes, whatever the capacity, and announces them.
     void AddBoxes(int nCount);
     /// Gives the ID of the cat that came out. The box is used up even when the result is 0, as it is when the map has
-    /// no room or holds its top cat.
+    /// no room.
     int OpenBox(bool bAllowEvent);
     /// Merges two cats into one of the next kind, whose index among its kind is given too, and drops the kinds more
     /// than ten levels lower.

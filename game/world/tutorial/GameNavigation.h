@@ -83,6 +83,8 @@ private:
     void HoldCats();
     void ReleaseCats();
 
+    /// Puts the step's hole on its button, if it has one. False while that button is not there.
+    bool FollowButton() const;
     void DoTriggerSetting();
     void Focus(Vec3 rPosition, Vec2 rSize) const;
     void HideOverlay() const;

@@ -12,6 +12,7 @@
 #include "ui/UIRoot.h"
 #include "ui/UITool.h"
 #include "ui/reel/ReelScroller.h"
+#include "ui/view/ViewManager.h"
 
 namespace Game {
 namespace {
@@ -31,6 +32,14 @@ void HoldListStill(const SceneObject& rButton) {
         list->horizontal = list->vertical = false;
 }
 
+/// Whether a pop-up lies over the object; no object stands for the stage.
+bool IsUnderPopup(Handle<SceneObject> rObject) {
+    const std::vector<Ptr<SceneObject>>& popups = ViewManager::Instance().PopupRoot->ChildList();
+    while (rObject && !popups.empty() && rObject.Get() != popups.back().get())
+        rObject = rObject->Parent();
+    return !popups.empty() && !rObject;
+}
+
 Task<> PlayOnce(Handle<Animator> rAnimator, std::string rState) {
     rAnimator->Owner()->SetActive(true);
     rAnimator->Play(rState);
@@ -45,19 +54,31 @@ void GameNavigation::OnStart() {
 }
 
 void GameNavigation::OnFixedStep() {
-    if (!mInitialize || !mCurrentStep || mCurrentStep->FocusButtonPath.empty())
+    if (!mInitialize || !mCurrentStep || mCurrentStep->Type != GNSType::Normal)
         return;
+    if (!mIsTrigger && mCurrentStep->FocusButtonPath.empty())
+        return;
+    // The mask would keep the player from closing a pop-up that has come between them and the hole.
+    if (!FollowButton() || IsUnderPopup(mCurrentStep->FocusButton))
+        HideOverlay();
+    else
+        DoTriggerSetting();
+}
+
+bool GameNavigation::FollowButton() const {
     GameNavigationStep& step = *mCurrentStep;
+    if (step.FocusButtonPath.empty())
+        return true;
     step.FocusButton = Scene::Current().Find(step.FocusButtonPath);
     if (!step.FocusButton)
-        return;
+        return false;
     HoldListStill(*step.FocusButton);
     const RectTransform& button = *step.FocusButton->GetComponent<RectTransform>();
     const Vec2 center = UITool::ScreenPointToLocalPointInRectangle(Owner()->GetComponent<RectTransform>(),
                                                                    button.ScreenRect().Center(), mRoot->UICamera);
     step.FocusPosition = Vec3(center, 0);
     step.FocusSize = button.Size();
-    DoTriggerSetting();
+    return true;
 }
 
 void GameNavigation::DoTriggerSetting() {
@@ -69,7 +90,7 @@ void GameNavigation::DoTriggerSetting() {
     const bool hasHand = step.FocusOffset != Vec3(0);
     FocusArray->Owner()->SetLocalPosition(step.FocusOffset);
     FocusArray->Owner()->SetActive(hasHand);
-    // This runs at every fixed step while the hole follows a button, and starting over would freeze the hand.
+    // This runs at every fixed step, and starting over would freeze the hand.
     if (hasHand && FocusArrayAnim->CurrentState() != step.FocusArrayAnim)
         FocusArrayAnim->Play(step.FocusArrayAnim);
 

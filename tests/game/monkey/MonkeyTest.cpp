@@ -11,17 +11,21 @@ namespace Game::Testing {
 namespace {
 
 constexpr int ActionsBetweenRests = 200;
-/// The game starts again from its save this often, or a long run would spend itself on the last planet.
-constexpr int ActionsPerGame = 10'000;
 
 struct Start {
     const char* Name;
     /// None: a new game.
     std::optional<Drive::Progress> Progress;
+    /// The game starts again from its save this often, or a long run would soon leave that part of it behind.
+    int ActionsPerGame = 5000;
 };
 
+void PrintTo(const Start& rStart, std::ostream* rOutput) {
+    *rOutput << rStart.Name;
+}
+
 const Start Starts[] = {
-    {"NewGame", std::nullopt},
+    {"NewGame", std::nullopt, 400},
     {"Early", {{.Cats = {{1, 3}, {4, 2}, {8, 4}}, .Gold = 1e9, .Diamonds = 20}}},
     {"Middle", {{.PlanetID = 5, .Cats = {{2, 3}, {12, 4}, {22, 8}}, .Gold = 1e45, .Diamonds = 300, .TechLevel = 3}}},
     {"LastPlanet",
@@ -74,7 +78,7 @@ TEST_P(MonkeyTest, CannotBreakTheGame) {
     Monkey monkey(Play, seed);
     for (int action = 0; action < actions && !HasFailure(); ++action) {
         SCOPED_TRACE(fmt::format("seed {0}, action {1}", seed, action));
-        if (action % ActionsPerGame == 0)
+        if (action % GetParam().ActionsPerGame == 0)
             StartOver();
         ASSERT_NO_THROW(monkey.Act());
         ExpectSoundPurse();
@@ -86,8 +90,7 @@ TEST_P(MonkeyTest, CannotBreakTheGame) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(From, MonkeyTest, testing::ValuesIn(Starts),
-                         [](const auto& rInfo) { return rInfo.param.Name; });
+INSTANTIATE_TEST_SUITE_P(From, MonkeyTest, testing::ValuesIn(Starts), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace Game::Testing

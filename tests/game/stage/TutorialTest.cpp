@@ -7,6 +7,7 @@
 #include "engine/ui/pointer/EventSystem.h"
 #include "framework/events/EventManager.h"
 #include "game/flow/GameEvent.h"
+#include "game/screens/common/Popups.h"
 #include "game/world/tutorial/GameNavigation.h"
 #include "game/world/tutorial/GameNavigationConfig.h"
 #include "game/world/tutorial/GameNavigationStep.h"
@@ -122,6 +123,21 @@ TEST_F(Tutorial, TheButtonInTheHoleCannotBeScrolledOutOfReach) {
     Play.Wait(1);
     EXPECT_EQ(Hole().Center(), button);
     TapHoleOf(3);
+}
+
+TEST_F(Tutorial, StepsAsideWhileAnotherPopUpCoversItsHole) {
+    const auto interrupt = [&](int nStep) {
+        UntilHoleOf(nStep);
+        Popups::Open(ViewName::TreasureBox);
+        Play.Wait(0.5);
+        Play.Tap("BoxPanel/Panel/CloseBtn");
+        Play.UntilGone("BoxPanel");
+        TapHoleOf(nStep);
+    };
+    interrupt(0);
+    DismissNewCat();
+    interrupt(2);
+    interrupt(3);
 }
 
 TEST_F(Tutorial, OnlyAScreenTwiceAsTallAsWideIsLetterboxed) {

@@ -85,8 +85,8 @@ TEST_F(MapTest, BoxesFollowTheBestCatPresent) {
     EXPECT_THAT(TakeEvents(), IsEmpty());
 
     Field.AddCat(10125, 1);
-    EXPECT_EQ(Field.OpenBox(true), 0);
-    EXPECT_EQ(Field.GetCatNum(10115), 1);
+    EXPECT_EQ(Field.OpenBox(true), 10115);
+    EXPECT_EQ(TakeEvents().back(), (Sent{STAGE_AUTO_OPEN_BOX, 1, 1, 10115, 0})) << "beside the top cat too";
     EXPECT_EQ(Field.OpenBox(true), 0);
     EXPECT_EQ(Field.GetCatNum(10115), 1) << "no box was left";
 }
