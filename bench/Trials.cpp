@@ -103,17 +103,33 @@ void Popups() {
 void Tour() {
     Session game;
     // No service runs beside the benchmark.
-    game.AllowError("UpdateRank");
+    game.AllowError("The leaderboard service gave no board");
     Game::Player& player = Game::Player::Instance();
     for (const Game::Planet& planet : player.StageMgr.Planets) {
         player.ChangeDisplayPlanet(planet.PlanetID);
         game.Wait(2);
     }
-    for (const char* view :
-         {ViewName::CatShop, ViewName::Technology, ViewName::SpeedUp, ViewName::DiamondExchange, ViewName::GoldUnits,
-          ViewName::GoldShortage, ViewName::Hint, ViewName::Gift, ViewName::TreasureBox, ViewName::LuckyWheel,
-          ViewName::OfflineEarnings, ViewName::NewCat, ViewName::ShareInvitation, ViewName::UniverseMap,
-          ViewName::Handbook, ViewName::Leaderboard, ViewName::Settings}) {
+    for (const char* view : {ViewName::CatShop,
+                             ViewName::Technology,
+                             ViewName::SpeedUp,
+                             ViewName::DiamondExchange,
+                             ViewName::GoldUnits,
+                             ViewName::GoldShortage,
+                             ViewName::Hint,
+                             ViewName::Gift,
+                             ViewName::TreasureBox,
+                             ViewName::LuckyWheel,
+                             ViewName::OfflineEarnings,
+                             ViewName::NewCat,
+                             ViewName::ShareInvitation,
+                             ViewName::UniverseMap,
+                             ViewName::Handbook,
+                             ViewName::Leaderboard,
+                             ViewName::Settings,
+                             ViewName::AvatarPicker,
+                             ViewName::PlanetCondition,
+                             ViewName::OccupyPlanet,
+                             ViewName::PlanetComplete}) {
         Game::Popups::Open(view);
         game.Wait(1);
         game.Scroll();
