@@ -6,6 +6,7 @@
 #include "engine/render/Gpu.h"
 #include "engine/render/ImageEffect.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureBudget.h"
 #include "engine/scene/SceneObject.h"
 
 #include <utility>
@@ -15,6 +16,7 @@ namespace {
 
 struct GraphicsState {
     DrawList List;
+    TextureBudget Budget;
     int DrawCalls = 0;
     /// The temporary textures handed out during this frame, and those of the frame before that nobody has asked for.
     std::vector<Ptr<RenderTexture>> Used;
@@ -49,14 +51,17 @@ bool HasEffects(const Handle<Camera>& rCamera) {
 }
 
 void DrawCamera(const Camera& rCamera, RenderTexture* rTarget) {
-    DrawList& list = Runtime::Local<GraphicsState>().List;
+    GraphicsState& state = Runtime::Local<GraphicsState>();
+    DrawList& list = state.List;
     Collect(rCamera, list);
     Gpu& gpu = Gpu::Current();
     gpu.SetTarget(rTarget, rCamera.PixelRect());
     if (rCamera.ClearsBackground)
         gpu.Clear(rCamera.BackgroundColor);
-    for (const Batch& batch : list.Batches())
+    for (const Batch& batch : list.Batches()) {
         Guarded([&] { gpu.Draw(batch, list.View()); });
+        state.Budget.NoteDrawn(batch.Picture);
+    }
 }
 
 void ApplyEffects(const Camera& rCamera, Ptr<RenderTexture>& rPicture) {
@@ -108,6 +113,7 @@ void DrawScene() {
         gpu.SetTarget(nullptr, WholeScreen());
         gpu.Fill(*picture, Material(), 0);
     }
+    state.Budget.EndFrame();
     state.DrawCalls = static_cast<int>(gpu.DrawCalls() - callsBefore);
 }
 

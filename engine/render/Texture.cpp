@@ -39,23 +39,32 @@ void Texture::Write(glm::ivec2 rCorner, Bitmap rPixels) {
 }
 
 GpuTexture& Texture::Upload() {
-    if (!mOnGpu)
+    if (!mOnGpu) {
         mOnGpu = std::make_unique<GpuTexture>(mSize);
-    if (!mPng.empty())
-        DecodePng();
-    for (Patch& patch : std::exchange(mPatches, {}))
+        if (!mPng.empty())
+            DecodePng();
+    }
+    for (Patch& patch : std::exchange(mPatches, {})) {
         mOnGpu->Write(patch.Corner, std::move(patch.Pixels));
+        mPng = {};
+    }
     mOnGpu->SetSmooth(mFilter == FilterMode::Bilinear);
     if (IsTooDenseForScreen(mDensity))
         mOnGpu->AddMipmaps();
     return *mOnGpu;
 }
 
+void Texture::LeaveGpu() {
+    if (!mPng.empty())
+        mOnGpu.reset();
+}
+
 void Texture::DecodePng() {
     try {
-        mOnGpu->Write({0, 0}, Bitmap::FromPng(std::exchange(mPng, {})));
+        mOnGpu->Write({0, 0}, Bitmap::FromPng(mPng));
     } catch (const FormatError& rError) {
         Log::Error("Texture \"{0}\": {1}", Name(), rError.what());
+        mPng = {};
     }
 }
 

@@ -12,7 +12,7 @@ class GpuTexture;
 
 enum class FilterMode { Point, Bilinear };
 
-/// A picture to draw with. It reaches the GPU when it is first drawn, and from then on lives only there.
+/// A picture to draw with. It reaches the GPU when it is first drawn, and from then on its pixels live only there.
 class Texture : public Asset {
 public:
     /// A transparent texture.
@@ -38,6 +38,9 @@ public:
 
     /// For the renderer: the copy on the GPU, brought up to date.
     GpuTexture& Upload();
+    /// Frees that copy until it is next drawn, if its file can make it again.
+    void LeaveGpu();
+    bool IsOnGpu() const { return mOnGpu != nullptr; }
 
 private:
     struct Patch {
@@ -50,6 +53,7 @@ private:
     glm::ivec2 mSize;
     float mDensity = 1;
     FilterMode mFilter = FilterMode::Bilinear;
+    /// Empty once the pixels differ from the file's.
     Bytes mPng;
     std::vector<Patch> mPatches;
     std::unique_ptr<GpuTexture> mOnGpu;

@@ -2,6 +2,7 @@
 #include "engine/render/ImageEffect.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureBudget.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Pixels.h"
@@ -52,6 +53,31 @@ TEST_F(DrawingTest, APngStandsUprightAndFlipsAndCanBeCut) {
     renderer->SetSprite(std::make_shared<Sprite>(texture, Rect{{0, 0}, {1, 1}}));
     EXPECT_THAT(PixelAt(45, 45), LooksLike(Blue));
     EXPECT_THAT(PixelAt(50, 50), LooksLike(Color::Black));
+}
+
+TEST_F(DrawingTest, OverItsBudgetTheLongestUndrawnTexturesLeaveTheGpuAndComeBackWhole) {
+    const auto fromFile = [] { return std::make_shared<Texture>(Quarters().ToPng()); };
+    const Ptr<Texture> oldest = fromFile(), paintedOver = fromFile(), recent = fromFile(), latest = fromFile();
+    paintedOver->Write({0, 0}, Bitmap(2, 2, Color32::From(Green)));
+    TextureBudget budget(2 * Quarters().Pixels().size() * sizeof(Color32));
+    const auto drawFrame = [&](const std::vector<Ptr<Texture>>& rTextures) {
+        for (const Ptr<Texture>& texture : rTextures) {
+            texture->Upload();
+            budget.NoteDrawn(texture);
+        }
+        budget.EndFrame();
+    };
+
+    drawFrame({oldest, paintedOver, recent});
+    EXPECT_TRUE(oldest->IsOnGpu()) << "it was needed in this frame";
+    drawFrame({latest});
+    EXPECT_FALSE(oldest->IsOnGpu());
+    EXPECT_TRUE(recent->IsOnGpu());
+
+    Show(oldest);
+    EXPECT_THAT(PixelAt(2, 60), LooksLike(Red));
+    Show(paintedOver);
+    EXPECT_THAT(PixelAt(2, 60), LooksLike(Green));
 }
 
 TEST_F(DrawingTest, SortingOrderComesBeforeTheSortAxis) {
