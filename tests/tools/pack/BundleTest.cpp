@@ -42,7 +42,6 @@ Task<Ptr<Asset>> LoadFrom(std::filesystem::path rFile, std::string rAsset) {
 Task<> LoadAllOf(std::filesystem::path rFile) {
     const Ptr<Bundle> bundle = co_await Bundle::LoadFromFile(rFile);
     co_await bundle->LoadAllAssets();
-    bundle->Unload();
 }
 
 Task<> LoadOneAfterAnother(int nCount) {
@@ -154,7 +153,11 @@ TEST_F(BundleTest, DamageAnywhereInAFileIsHarmlessOrNamesTheFile) {
     const Bytes sound = Files::ReadBytes(Paths::BundleFolder() / Shapes);
     const auto failureWith = [&folder](const std::string& rName, ByteView rBytes) {
         Files::WriteBytes(folder / rName, rBytes);
-        return FailureOf([&] { Finish(LoadAllOf(folder / rName)); });
+        const std::string failure = FailureOf([&] { Finish(LoadAllOf(folder / rName)); });
+        // Each holds its file open, and a user may have only so many.
+        while (!Bundle::Loaded().empty())
+            Bundle::Loaded().back()->Unload();
+        return failure;
     };
     EXPECT_THAT(FailureOf([&] { Finish(LoadAllOf(folder / "missing.ab")); }), HasSubstr("missing.ab: "));
     EXPECT_THAT(failureWith("empty.ab", {}), HasSubstr("empty.ab: "));
