@@ -120,8 +120,8 @@ void Window::ReadSize() {
 } // namespace Orvane
 
 #ifdef __SANITIZE_ADDRESS__
-/// The graphics driver is unloaded with the last window, and what it meant to keep for good then looks leaked.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:<unknown module>\n";
+/// The graphics driver would be unloaded with the last window, and what it keeps for good would then look leaked.
+extern "C" int dlclose(void*) {
+    return 0;
 }
 #endif
