@@ -124,4 +124,9 @@ void Window::ReadSize() {
 extern "C" int dlclose(void*) {
     return 0;
 }
+
+/// The window library leaves the desktop's message bus open on purpose.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus\n";
+}
 #endif
