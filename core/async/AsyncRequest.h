@@ -14,7 +14,7 @@ class AsyncRequest : public Object {
 public:
     /// Runs the routine up to its first wait. The only progress reported is 1, on success.
     Task<Ptr<T>> Start(Routine rIEnum, std::function<void(float)> rProgressAction = nullptr) {
-        const Task<Ptr<T>> task = mAsyncResult.emplace().GetTask();
+        Task<Ptr<T>> task = mAsyncResult.emplace().GetTask();
         mHasStarted = true;
         if (rProgressAction)
             task.OnProgress(std::move(rProgressAction));

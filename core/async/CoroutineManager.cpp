@@ -15,7 +15,7 @@ Handle<CoroutineHandler> CoroutineManager::StartHandler(Routine rIEnum) {
     if (!mCoroutineRootObj)
         throw NullError("CoroutineManager is not initialized.");
     const Handle<SceneObject> host = UtilTool::CreateGameObject(mCoroutineRootObj, "coroutine");
-    const Handle<CoroutineHandler> handler = ObjectExpand::ReceiveComponent<CoroutineHandler>(host);
+    Handle<CoroutineHandler> handler = ObjectExpand::ReceiveComponent<CoroutineHandler>(host);
     handler->StartHandler(std::move(rIEnum));
     return handler;
 }

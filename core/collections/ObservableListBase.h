@@ -28,6 +28,7 @@ public:
     /// A copy of the items, in order.
     std::vector<Value> Objects() const {
         std::vector<Value> items;
+        items.reserve(Count());
         for (int index = 0; index < Count(); ++index)
             items.push_back(GetObject(index));
         return items;

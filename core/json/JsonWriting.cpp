@@ -25,6 +25,7 @@ Ptr<JsonNode> ScalarNode(const Value& rValue) {
 
 Ptr<JsonNode> ListNode(std::vector<Value> rElements, std::size_t nDepth) {
     std::vector<Ptr<JsonNode>> elements;
+    elements.reserve(rElements.size());
     for (Value& element : rElements)
         elements.push_back(NodeOf(std::move(element), nDepth));
     return std::make_shared<JsonArray>(std::move(elements));

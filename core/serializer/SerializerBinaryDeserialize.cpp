@@ -14,7 +14,7 @@ Ptr<SerializerBinary> DeserializeDynamic(BinaryReader& rReader, const Type& rExp
     const Type* type = TypeRegistry::Find(name);
     if (!type || !type->IsA(TypeOf<SerializerBinary>()) || !type->IsA(rExpected))
         throw FormatError("The stream names {0}, which is no registered {1}.", name, rExpected.FullName);
-    const Ptr<SerializerBinary> record = ReflectExpand::TConstruct<SerializerBinary>(*type);
+    Ptr<SerializerBinary> record = ReflectExpand::TConstruct<SerializerBinary>(*type);
     record->Deserialize(rReader);
     return record;
 }

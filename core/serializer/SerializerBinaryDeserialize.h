@@ -13,7 +13,7 @@ Ptr<T> Deserialize(BinaryReader& rReader) {
     if (!rReader.Read<bool>())
         return nullptr;
     const BinaryReader::Nesting nesting(rReader);
-    const Ptr<T> record = std::make_shared<T>();
+    Ptr<T> record = std::make_shared<T>();
     record->Deserialize(rReader);
     return record;
 }

@@ -23,14 +23,14 @@ Handle<SceneObject> CreateGameObject(std::string rName, const std::vector<const 
 
 Handle<SceneObject> CreateGameObject(const Handle<SceneObject>& rParentGo, std::string rName,
                                      const std::vector<const Type*>& rComps) {
-    const Handle<SceneObject> object = SceneObject::Create(std::move(rName), rParentGo);
+    Handle<SceneObject> object = SceneObject::Create(std::move(rName), rParentGo);
     for (const Type* type : rComps)
         object->AddComponent(Deref(type));
     return object;
 }
 
 Handle<SceneObject> CreateGameObject(const Handle<SceneObject>& rTemplateGo, const Handle<SceneObject>& rParentGo) {
-    const Handle<SceneObject> clone = rTemplateGo->Clone(rParentGo);
+    Handle<SceneObject> clone = rTemplateGo->Clone(rParentGo);
     clone->SetName(rTemplateGo->Name());
     ResetTransform(*clone);
     return clone;

@@ -57,6 +57,7 @@ Ptr<Asset> BundleFile::Find(const AssetQuery& rQuery, const AssetFinder& rOutsid
 
 std::vector<Ptr<Asset>> BundleFile::All(const AssetFinder& rOutside) {
     std::vector<Ptr<Asset>> assets;
+    assets.reserve(mSlots.size());
     for (Slot& slot : mSlots)
         assets.push_back(Get(slot, rOutside));
     return assets;

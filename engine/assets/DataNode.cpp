@@ -82,6 +82,7 @@ std::vector<float> DataNode::AsFloats(std::size_t nFewest, std::size_t nMost) co
         FailExpecting(*this, nFewest == nMost ? fmt::format("a list of {0} numbers", nMost)
                                               : fmt::format("a list of {0} to {1} numbers", nFewest, nMost));
     std::vector<float> numbers;
+    numbers.reserve(Items.size());
     for (const DataNode& item : Items)
         numbers.push_back(item.AsFloat());
     return numbers;

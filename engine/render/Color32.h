@@ -18,7 +18,9 @@ struct Color32 {
 
     /// Clamps and rounds each channel.
     static Color32 From(const Color& rColor) {
-        const auto toByte = [](float fChannel) { return static_cast<std::uint8_t>(Clamp01(fChannel) * Full + 0.5f); };
+        const auto toByte = [](float fChannel) {
+            return static_cast<std::uint8_t>(std::lround(Clamp01(fChannel) * Full));
+        };
         return {toByte(rColor.R), toByte(rColor.G), toByte(rColor.B), toByte(rColor.A)};
     }
 

@@ -40,6 +40,7 @@ Scene& Scene::Current() {
 
 void Scene::Open(const Template& rScene, SceneMode nMode) {
     const Ptr<SceneObject> holder = Cloner::Copy(*rScene.Root());
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the template may go with the old objects.
     const std::string name = rScene.Name();
     if (nMode == SceneMode::Single) {
         DestroyRoots([](const SceneObject& rRoot) { return !rRoot.mIsKept; });

@@ -11,6 +11,7 @@ public:
     VertexElement() = default;
     /// The lists are a layout's output, not its state: a copy of a layout starts with empty ones of its own.
     VertexElement(const VertexElement&) {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): nothing is assigned.
     VertexElement& operator=(const VertexElement&) { return *this; }
 
     void Clear() const;

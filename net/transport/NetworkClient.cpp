@@ -66,7 +66,7 @@ void NetworkClient::Use(Ptr<AService> rService) {
 }
 
 Ptr<NetworkSession> NetworkClient::Open(const Ptr<AChannel>& rChannel) {
-    const auto session = std::make_shared<NetworkSession>(*this, rChannel);
+    auto session = std::make_shared<NetworkSession>(*this, rChannel);
     rChannel->ErrorCallback.AddListener([this, id = session->Id()](const Ptr<AChannel>&, int nError) {
         if (const Ptr<NetworkSession> failed = Get(id))
             failed->Error = nError;

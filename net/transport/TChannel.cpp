@@ -49,7 +49,7 @@ void TChannel::Send(ByteView rHeadBuffer, int nLength, ByteView rBodyBuffer) {
 Task<Ptr<Packet>> TChannel::Recv() {
     if (IsDisposed())
         throw DisposedError(CannotReceive);
-    const Task<Ptr<Packet>> packet = mRecvTcs.emplace().GetTask();
+    Task<Ptr<Packet>> packet = mRecvTcs.emplace().GetTask();
     AnswerRecv();
     return packet;
 }

@@ -47,6 +47,7 @@ std::vector<Net::RoleRankParam> RankStore::Top(const Net::UpdateRankParam& rRequ
                                         "ORDER BY score DESC, id LIMIT ?",
                                         {rRequest.info.uId, rRequest.rankName, std::int64_t{TopCount}});
     std::vector<Net::RoleRankParam> top;
+    top.reserve(rows.size());
     for (const Orvane::Database::Row& row : rows)
         top.push_back({.uId = row[0],
                        .score = NumberText::Parse<double>(row[1]).value(),

@@ -11,7 +11,7 @@ Handle<SceneObject> OpenOverlay(const std::string& rBuiltinPath) {
     const std::vector<Handle<Canvas>> canvases = Canvas::All();
     if (!source || canvases.empty())
         throw InvalidOperationError("Showing '{0}' takes that built-in template and a canvas.", rBuiltinPath);
-    const Handle<SceneObject> overlay = source->Root()->Clone(canvases.front()->Owner());
+    Handle<SceneObject> overlay = source->Root()->Clone(canvases.front()->Owner());
     overlay->SetName(source->Name());
     return overlay;
 }

@@ -20,7 +20,7 @@ public:
 
     template <class T>
     Ptr<TDataStorageTable<T>> AddTable(const std::string& rName, bool bAllowLoad) {
-        const auto table = std::make_shared<TDataStorageTable<T>>();
+        auto table = std::make_shared<TDataStorageTable<T>>();
         AddTable(rName, table);
         if (bAllowLoad)
             table->Load();

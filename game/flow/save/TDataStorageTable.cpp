@@ -17,7 +17,7 @@ Ptr<DataTableBase> ReadRecord(const std::string& rText, const Type& rType) {
     // The JSON reader only logs a value that does not convert and reads it as 0, which would then be saved over it.
     bool hasLostValue = false;
     const Log::Sink watch([&](Log::Level nLevel, std::string_view) { hasLostValue |= nLevel == Log::Level::Error; });
-    const auto record = node->ToObject(rType).As<Ptr<DataTableBase>>();
+    auto record = node->ToObject(rType).As<Ptr<DataTableBase>>();
     if (hasLostValue)
         throw FormatError("One of its values is of the wrong kind.");
 

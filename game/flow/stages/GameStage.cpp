@@ -12,6 +12,7 @@ void GameStage::Init() {
 
 Task<> GameStage::Run_Async() {
     std::vector<Task<>> runs;
+    runs.reserve(taskList.size());
     for (const Ptr<StageTask>& task : taskList)
         runs.push_back(Deref(task).Run_Async());
 

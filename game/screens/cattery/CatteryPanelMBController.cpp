@@ -34,7 +34,7 @@ void ShowPrice(CatteryItem& rItem) {
 
 Ptr<CatteryItem> MakeRow(const RofCatRow& rCat, int nBestLevel) {
     const int level = CatID::GetCatIndex(rCat.ID);
-    const auto item = std::make_shared<CatteryItem>();
+    auto item = std::make_shared<CatteryItem>();
     item->CatItemData = &rCat;
     item->CatNameStr = rCat.Name();
     item->CatInSceneIconPath = fmt::format("num{0}", level);

@@ -54,7 +54,7 @@ Ptr<CosmosePlanetItem> MakeItem(const Planet& rPlanet, Vec3 rPosition) {
     const RofPlanetRow& row = Deref(RofManager::Instance().RofPlanetTable().GetDataByID(rPlanet.PlanetID));
     const double production = EarningsOf(rPlanet);
     const bool isProducing = production > 0;
-    const auto item = std::make_shared<CosmosePlanetItem>();
+    auto item = std::make_shared<CosmosePlanetItem>();
     item->Position = rPosition;
     item->Name = row.Name();
     ChoosePictures(*item, row, isProducing);

@@ -18,7 +18,7 @@ constexpr int TrailingPlaceholders = 6;
 
 Ptr<HandBookStarItem> MakeStar(int nPlanetID, int nCurrentPlanetID) {
     const RofPlanetRow& planet = Deref(RofManager::Instance().RofPlanetTable().GetDataByID(nPlanetID));
-    const auto star = std::make_shared<HandBookStarItem>();
+    auto star = std::make_shared<HandBookStarItem>();
     star->StarID = nPlanetID;
     star->StarName = planet.Name();
     star->IsRealStar = true;

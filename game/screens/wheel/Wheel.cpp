@@ -42,6 +42,7 @@ std::vector<AwardItem> MakePrizes() {
 
 std::vector<int> WeightsOf(const std::vector<AwardItem>& rPrizes) {
     std::vector<int> weights;
+    weights.reserve(rPrizes.size());
     for (const AwardItem& prize : rPrizes)
         weights.push_back(prize.AwardProbality);
     return weights;

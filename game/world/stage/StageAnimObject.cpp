@@ -42,7 +42,7 @@ Task<> StageAnimObject::AsyncSpawnAnimTime(Vec3 rPosition, CloneCallback rSetupO
 }
 
 Handle<SceneObject> StageAnimObject::Begin(Vec3 rPosition, const CloneCallback& rSetupObject) {
-    const Handle<SceneObject> clone = Deref(Pool).Alloc();
+    Handle<SceneObject> clone = Deref(Pool).Alloc();
     clone->SetParent(Parent);
     clone->SetLocalPosition(rPosition);
     clone->SetActive(true);

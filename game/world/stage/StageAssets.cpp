@@ -15,7 +15,7 @@ namespace {
 Ptr<Template> MakeStandIn(const std::string& rName, const std::vector<std::string>& rStates) {
     constexpr int Side = static_cast<int>(ReferenceUnitsPerWorldUnit);
     const auto white = std::make_shared<Texture>(Bitmap(Side, Side, Color32::From(Color::White)));
-    const auto standIn = std::make_shared<Template>(rName);
+    auto standIn = std::make_shared<Template>(rName);
     standIn->Root()->AddComponent<SpriteRenderer>()->SetSprite(std::make_shared<Sprite>(white));
     const Handle<Animator> animator = standIn->Root()->AddComponent<Animator>();
     for (const std::string& state : rStates)

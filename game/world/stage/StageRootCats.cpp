@@ -29,7 +29,7 @@ Handle<StageCatObject> StageRoot::TakeCat(int nCatId, int nIndex) {
 
 Handle<StageCatObject> StageRoot::AddCat(int nCatId, int nIndex, Vec3 rPosition, bool bPlaySpawnAnim,
                                          bool bRandomPosition) {
-    const Handle<StageCatObject> cat = TakeCat(nCatId, nIndex);
+    Handle<StageCatObject> cat = TakeCat(nCatId, nIndex);
     cat->TargetPos = bRandomPosition ? RandomInCatMoveRect() : rPosition;
     cat->Owner()->SetLocalPosition(cat->TargetPos);
     cat->Owner()->SetLocalScale(Vec3(1));

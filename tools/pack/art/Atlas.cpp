@@ -30,6 +30,7 @@ std::vector<Atlas> Atlas::ReadAll(const Sources& rContent) {
                                                       fmt::format("{0} ({1})", rContent.NameOf("cats"), cat.Name)));
 
     std::vector<Atlas> atlases;
+    atlases.reserve(folders.size());
     for (auto& [name, pictures] : folders)
         atlases.push_back({name, name == BackdropsFolder, std::move(pictures)});
     RequireDistinctNames(atlases);

@@ -39,6 +39,7 @@ Page Page::Of(const SvgPicture& rPicture) {
 
 std::vector<Page> Page::Arrange(const std::vector<SvgPicture>& rPictures) {
     std::vector<const SvgPicture*> order;
+    order.reserve(rPictures.size());
     for (const SvgPicture& picture : rPictures)
         order.push_back(&picture);
     std::ranges::stable_sort(order, {}, [](const SvgPicture* rPicture) {
