@@ -58,10 +58,14 @@ private:
     std::filesystem::path mFolder;
 };
 
-void ReportRatio(const char* rName, double fValue, double fBase, const char* rUnit) {
-    Report(rName, fValue / fBase);
+void Explain(double fValue, double fBase, const char* rUnit) {
     std::fflush(stdout);
     fmt::print(stderr, "    ({0:.2f} against {1:.2f} {2})\n", fValue, fBase, rUnit);
+}
+
+void ReportRatio(const char* rName, double fValue, double fBase, const char* rUnit) {
+    Report(rName, fValue / fBase);
+    Explain(fValue, fBase, rUnit);
 }
 
 void ReportFrames(const Bench& rBench) {
@@ -99,6 +103,7 @@ void PrintFigures(const std::filesystem::path& rFolder, bool bSkipsLongPlay) {
         return;
     const Readings longPlay = bench.Game("long");
     Report("growth_percent", (longPlay.at("late_mb") / longPlay.at("early_mb") - 1) * 100);
+    Explain(longPlay.at("late_mb"), longPlay.at("early_mb"), "MB");
 }
 
 } // namespace Orvane::Bench

@@ -12,8 +12,8 @@ class Texture;
 /// the longest undrawn off the GPU. Those drawn in the latest frame stay, whatever they need.
 class TextureBudget {
 public:
-    /// The stage and the main panel with room for any one pop-up.
-    static constexpr std::size_t DefaultBytes = 72 << 20;
+    /// The stage and the main panel with room for a pop-up's own pictures.
+    static constexpr std::size_t DefaultBytes = 60 << 20;
 
     explicit TextureBudget(std::size_t nBytes = DefaultBytes) : mBytes(nBytes) {}
 
