@@ -16,9 +16,10 @@ pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(Yaml REQUIRED IMPORTED_TARGET yaml-cpp)
 pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
 pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(Redis REQUIRED IMPORTED_TARGET hiredis)
 
 # These only repeat feature macros that C++ has anyway, and would keep the precompiled header from being used.
-set_target_properties(PkgConfig::Sdl PkgConfig::Rsvg PROPERTIES INTERFACE_COMPILE_OPTIONS "")
+set_target_properties(PkgConfig::Sdl PkgConfig::Rsvg PkgConfig::Redis PROPERTIES INTERFACE_COMPILE_OPTIONS "")
 
 set(ENGINE_LIBRARIES PkgConfig::Sdl PkgConfig::Gles PkgConfig::FreeType PkgConfig::Sqlite PkgConfig::Curl
     PkgConfig::Crypto PkgConfig::Png PkgConfig::Zip spdlog::spdlog Threads::Threads)

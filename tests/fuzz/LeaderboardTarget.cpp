@@ -5,6 +5,7 @@
 #include "tests/fuzz/Target.h"
 #include "tools/leaderboard/RankRequest.h"
 #include "tools/leaderboard/RankService.h"
+#include "tools/leaderboard/SqliteRankStore.h"
 
 namespace Orvane::Fuzz {
 namespace {
@@ -13,6 +14,7 @@ using namespace Game::Net;
 using Game::Leaderboard::RankService;
 
 constexpr const char* NoFile = ":memory:";
+constexpr int MostEntries = 2;
 
 std::string RequestOf(const char* rBoard, const RoleRankParam& rPlayer) {
     const auto call = Core::JsonParser::ToJsonNode(UpdateRankCallMethod{.param = {rBoard, rPlayer}});
@@ -39,7 +41,7 @@ public:
 
 private:
     static RankService::Reply Answer(std::string_view rRequest) {
-        RankService service(NoFile);
+        RankService service(std::make_unique<Game::Leaderboard::SqliteRankStore>(NoFile, MostEntries));
         service.Answer(RequestOf(UpdateRankParam::ScoreBoard, {"rival", 100, "Rival", "icon"}));
         return service.Answer(rRequest);
     }

@@ -10,7 +10,10 @@ std::filesystem::path LeaderboardProcess::Program() {
 }
 
 LeaderboardProcess::LeaderboardProcess(const std::filesystem::path& rDatabaseFile)
-    : mProcess(fmt::format("'{0}' --port 0 --db '{1}'", Program().string(), rDatabaseFile.string())) {
+    : LeaderboardProcess(Options{fmt::format("--db '{0}'", rDatabaseFile.string())}) {}
+
+LeaderboardProcess::LeaderboardProcess(const Options& rOptions)
+    : mProcess(fmt::format("'{0}' --port 0 {1}", Program().string(), rOptions.Words)) {
     if (std::fscanf(mProcess.Output(), " http://127.0.0.1:%d/", &mPort) != 1)
         throw IoError("The leaderboard service did not start.");
 }

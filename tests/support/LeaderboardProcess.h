@@ -14,8 +14,14 @@ class LeaderboardProcess {
 public:
     static std::filesystem::path Program();
 
+    /// The program's options, in the shell's words.
+    struct Options {
+        std::string Words;
+    };
+
     /// Returns once the service listens.
     explicit LeaderboardProcess(const std::filesystem::path& rDatabaseFile);
+    explicit LeaderboardProcess(const Options& rOptions);
 
     std::string Url() const { return fmt::format("http://127.0.0.1:{0}/", mPort); }
     int Port() const { return mPort; }

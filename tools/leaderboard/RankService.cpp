@@ -11,7 +11,7 @@ RankService::Reply RankService::Answer(std::string_view rBody) {
         return {Status::TooLarge, "The request is too large."};
     const std::scoped_lock lock(mTurn);
     try {
-        const Net::UpdateRankResultParam board = mStore.Update(ReadRankRequest(rBody));
+        const Net::UpdateRankResultParam board = mStore->Update(ReadRankRequest(rBody));
         return {Status::Ok, Orvane::Core::JsonParser::ToJsonNode(board)->ToString()};
     } catch (const Orvane::FormatError& rError) {
         return {Status::BadRequest, rError.what()};

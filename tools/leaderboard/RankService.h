@@ -2,6 +2,7 @@
 
 #include "tools/leaderboard/RankStore.h"
 
+#include <memory>
 #include <mutex>
 #include <string_view>
 
@@ -12,21 +13,21 @@ class RankService {
 public:
     static constexpr std::size_t LargestRequest = 8 * 1024;
 
-    enum class Status { Ok = 200, BadRequest = 400, TooLarge = 413, Failed = 500 };
+    enum class Status { Ok = 200, BadRequest = 400, TooLarge = 413, TooMany = 429, Failed = 500 };
 
     struct Reply {
         Status Code;
         std::string Body; ///< the board as JSON, or else the reason as plain text
     };
 
-    explicit RankService(const std::filesystem::path& rDatabaseFile) : mStore(rDatabaseFile) {}
+    explicit RankService(std::unique_ptr<RankStore> rStore) : mStore(std::move(rStore)) {}
 
     /// Any thread may call it; requests take turns. One that is not answered with Ok has changed nothing.
     Reply Answer(std::string_view rBody);
 
 private:
     std::mutex mTurn;
-    RankStore mStore;
+    std::unique_ptr<RankStore> mStore;
 };
 
 } // namespace Game::Leaderboard

@@ -1,28 +1,22 @@
 #pragma once
 
-#include "engine/store/Database.h"
 #include "net/leaderboard/RankRecords.h"
 
 namespace Game::Leaderboard {
 
 /// The boards: one entry for each board and player, highest score first. Of two equal scores, the player who has been
-/// on the board longer comes first.
+/// on the board longer comes first. A board keeps a limited number of entries: a new one beyond it pushes out the
+/// lowest, which may be the new one itself.
 class RankStore {
 public:
     static constexpr int TopCount = 50;
 
-    /// Creates the file and its folder when they are missing.
-    explicit RankStore(const std::filesystem::path& rFile);
+    virtual ~RankStore() = default;
 
     /// Replaces the player's entry, also with a lower score, and gives the board as that player may see it: an
-    /// identifier is all that proves who a player is, so those of the others are left empty.
-    Net::UpdateRankResultParam Update(const Net::UpdateRankParam& rRequest);
-
-private:
-    int PlaceOf(const Net::UpdateRankParam& rRequest);
-    std::vector<Net::RoleRankParam> Top(const Net::UpdateRankParam& rRequest);
-
-    Orvane::Database mDatabase;
+    /// identifier is all that proves who a player is, so those of the others are left empty. A player pushed out of a
+    /// full board is placed just past its end. Throws IoError when the boards are out of reach, having changed nothing.
+    virtual Net::UpdateRankResultParam Update(const Net::UpdateRankParam& rRequest) = 0;
 };
 
 } // namespace Game::Leaderboard

@@ -1,13 +1,14 @@
 #include "tools/leaderboard/RankService.h"
 
 #include "core/json/JsonParser.h"
-#include "engine/platform/Files.h"
 #include "net/NetTypes.h"
 #include "net/leaderboard/NetworkClientHttp.h"
 #include "tests/support/LeaderboardProcess.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Shell.h"
 #include "tests/support/TempFolder.h"
+#include "tests/tools/leaderboard/Requests.h"
+#include "tests/tools/leaderboard/TestBoards.h"
 
 #include <gmock/gmock.h>
 
@@ -20,13 +21,6 @@ using namespace Orvane::Testing;
 using namespace testing;
 using Status = RankService::Status;
 
-std::string Request(const std::string& rId, const std::string& rScore, const std::string& rName = "Ann",
-                    const std::string& rBoard = "Score") {
-    return fmt::format(R"({{"method":"UpdateRank","params":{{"rankName":"{0}","info":{{"uId":"{1}","score":"{2}",)"
-                       R"("name":"{3}","icon":"headIcon0","rank":"0","money":"0","moneyUnit":"0"}}}}}})",
-                       rBoard, rId, rScore, rName);
-}
-
 std::string Replaced(std::string rText, const std::string& rOld, const std::string& rNew) {
     return rText.replace(rText.find(rOld), rOld.size(), rNew);
 }
@@ -36,25 +30,28 @@ Net::UpdateRankResultParam BoardIn(const RankService::Reply& rReply) {
     return Orvane::Core::JsonParser::Parse(rReply.Body)->ToObject<Net::UpdateRankResultParam>();
 }
 
-class RankServiceTest : public Test {
+class RankServiceTest : public TestWithParam<StoreKind> {
 protected:
     RankServiceTest() { Net::RegisterNetTypes(); }
 
     /// The player's place, then the names on the board.
-    std::string Standing(const std::string& rRequest) {
-        const Net::UpdateRankResultParam board = BoardIn(mService.Answer(rRequest));
+    static std::string Standing(RankService& rService, const std::string& rRequest) {
+        const Net::UpdateRankResultParam board = BoardIn(rService.Answer(rRequest));
         std::string text = std::to_string(board.selfRank);
         for (const Net::RoleRankParam& entry : board.topN.value())
             text += ' ' + entry.name;
         return text;
     }
 
-    TempFolder mFolder;
-    std::filesystem::path mFile = mFolder / "new folder/boards.db";
-    RankService mService{mFile};
+    std::string Standing(const std::string& rRequest) { return Standing(mService, rRequest); }
+
+    TestBoards mBoards{GetParam()};
+    RankService mService{mBoards.Open()};
 };
 
-TEST_F(RankServiceTest, KeepsEachPlayersLatestScoreOnEachBoardHighestFirst) {
+INSTANTIATE_TEST_SUITE_P(Stores, RankServiceTest, Values(StoreKind::Sqlite, StoreKind::Redis), &NameOfStore);
+
+TEST_P(RankServiceTest, KeepsEachPlayersLatestScoreOnEachBoardHighestFirst) {
     EXPECT_EQ(Standing(Request("a", "9", "Ann")), "0 Ann");
     EXPECT_EQ(Standing(Request("b", "1E+300", "Bo")), "0 Bo Ann");
     EXPECT_EQ(Standing(Request("c", "10", "Cy")), "1 Bo Cy Ann");
@@ -63,10 +60,10 @@ TEST_F(RankServiceTest, KeepsEachPlayersLatestScoreOnEachBoardHighestFirst) {
     EXPECT_EQ(Standing(Request("b", "2", "Bob", "CatType")), "0 Bob");
     EXPECT_EQ(Standing(Request("x' OR '1'='1", "0", "');DROP TABLE entry;--")), "3 Cy Ann Bob ');DROP TABLE entry;--");
 
-    EXPECT_EQ(BoardIn(RankService(mFile).Answer(Request("e", "-1"))).selfRank, 4);
+    EXPECT_EQ(BoardIn(RankService(mBoards.Open()).Answer(Request("e", "-1"))).selfRank, 4);
 }
 
-TEST_F(RankServiceTest, GivesTheTopFiftyWithoutTheirIdentifiersAndWithinWhatTheGameAccepts) {
+TEST_P(RankServiceTest, GivesTheTopFiftyWithoutTheirIdentifiersAndWithinWhatTheGameAccepts) {
     std::string longestName;
     for (int count = 0; count < 256; ++count)
         longestName += "\\u0001";
@@ -85,10 +82,10 @@ TEST_F(RankServiceTest, GivesTheTopFiftyWithoutTheirIdentifiersAndWithinWhatTheG
     EXPECT_LE(reply.Body.size(), Net::NetworkClientHttp::LargestReply);
 }
 
-TEST_F(RankServiceTest, RefusesABadRequestAndChangesNothing) {
+TEST_P(RankServiceTest, RefusesABadRequestAndChangesNothing) {
     const std::string good = Request("a", "5");
     mService.Answer(good);
-    const Orvane::Bytes before = Orvane::Files::ReadBytes(mFile);
+    const std::string before = mBoards.Snapshot();
 
     const std::string other = Request("a", "6");
     std::vector<std::string> requests = {
@@ -115,11 +112,11 @@ TEST_F(RankServiceTest, RefusesABadRequestAndChangesNothing) {
     for (const std::string& request : requests)
         EXPECT_EQ(mService.Answer(request).Code, Status::BadRequest) << request;
     EXPECT_EQ(mService.Answer(other + std::string(RankService::LargestRequest, ' ')).Code, Status::TooLarge);
-    EXPECT_EQ(Orvane::Files::ReadBytes(mFile), before);
+    EXPECT_EQ(mBoards.Snapshot(), before);
     EXPECT_TRUE(TookErrors("Json grammar error!"));
 }
 
-TEST_F(RankServiceTest, MangledRequestsNeverSpoilTheBoardForOthers) {
+TEST_P(RankServiceTest, MangledRequestsNeverSpoilTheBoardForOthers) {
     constexpr std::string_view Pieces = "{}[]\",:\\/*eE-9. \n\x80";
     std::mt19937 chance(1);
     for (int round = 0; round < 500; ++round) {
@@ -133,34 +130,50 @@ TEST_F(RankServiceTest, MangledRequestsNeverSpoilTheBoardForOthers) {
     EXPECT_THAT(BoardIn(mService.Answer(Request("b", "1"))).topN, Optional(SizeIs(Gt(1))));
 }
 
-TEST(LeaderboardProgram, AnswersCurl) {
-    const TempFolder folder;
-    const LeaderboardProcess service(folder / "boards.db");
-    const auto post = [&](const std::string& rInput, const std::string& rOptions = "") {
-        return RunShell(fmt::format("{0} | curl -s --noproxy '*' -w ' %{{http_code}}' --data-binary @- {1} "
-                                    "-H 'Content-Type: content/text;encoding=utf-8' {2}",
-                                    rInput, rOptions, service.Url()))
-            .Output;
-    };
-    const std::string request = fmt::format("printf %s '{0}'", Request("a", "1E+15"));
+TEST_P(RankServiceTest, KeepsOnlyTheHighestScoresOfAFullBoard) {
+    RankService service(mBoards.Open(3));
+    EXPECT_EQ(Standing(service, Request("a", "5", "Ann")), "0 Ann");
+    EXPECT_EQ(Standing(service, Request("b", "1E+300", "Bo")), "0 Bo Ann");
+    EXPECT_EQ(Standing(service, Request("c", "10", "Cy")), "1 Bo Cy Ann");
+    EXPECT_EQ(Standing(service, Request("d", "1", "Di")), "3 Bo Cy Ann");
+    EXPECT_EQ(Standing(service, Request("e", "20", "Ed")), "1 Bo Ed Cy");
+    EXPECT_EQ(Standing(service, Request("a", "10", "Ann")), "3 Bo Ed Cy");
+    EXPECT_EQ(Standing(service, Request("b", "0", "Bo")), "2 Ed Cy Bo");
 
-    EXPECT_THAT(post("echo rubbish"), EndsWith(" 400"));
-    EXPECT_THAT(post(request, "-H 'Content-Type: multipart/form-data; boundary=b'"), EndsWith(" 400"));
-    EXPECT_THAT(post("head -c 20000 /dev/zero"), EndsWith(" 413"));
-    EXPECT_THAT(post("head -c 20000 /dev/zero", "-H 'Transfer-Encoding: chunked'"), EndsWith(" 413"));
-    EXPECT_EQ(post(request), R"({"selfRank":"0","topN":[{"uId":"a","score":"1E+15","name":"Ann","icon":"headIcon0",)"
-                             R"("rank":"0","money":"0","moneyUnit":"0"}]} 200)");
+    RankService smaller(mBoards.Open(2));
+    EXPECT_EQ(Standing(smaller, Request("f", "30", "Fay")), "0 Fay Ed");
+    EXPECT_EQ(Standing(smaller, Request("c", "11", "Cy")), "2 Fay Ed");
 }
 
-TEST(LeaderboardProgram, DoesNotShareATakenPort) {
-    const TempFolder folder;
-    const LeaderboardProcess first(folder / "first.db");
-    const ShellResult second =
-        RunShell(fmt::format("timeout 10 '{0}' --port {1} --db '{2}'", LeaderboardProcess::Program().string(),
-                             first.Port(), (folder / "second.db").string()));
-    EXPECT_EQ(second.Status, 1);
-    EXPECT_EQ(second.Output,
-              fmt::format("The leaderboard cannot listen on 127.0.0.1:{0}: Address already in use\n", first.Port()));
+/// The board that a request is for costs the same on both at first; then one grows a hundredfold. Requests for the
+/// two alternate, so that a busy moment of the machine falls on both.
+TEST_P(RankServiceTest, PlacesTheLowestPlayerOfAHundredThousand) {
+    constexpr int Few = 1'000;
+    constexpr int Many = 100'000;
+    constexpr int Rounds = 9;
+    // On SQLite each request counts everyone above, which makes five times the cost for a hundred times the players.
+    const double mostGrowth = GetParam() == StoreKind::Redis ? 2 : 7;
+    mBoards.Fill("Score", Few - 1);
+    mBoards.Fill("CatType", Many - 1);
+    std::map<std::string, std::vector<double>> times;
+    for (int round = 0; round < Rounds; ++round)
+        for (const char* board : {"Score", "CatType"}) {
+            const auto start = std::chrono::steady_clock::now();
+            const Net::UpdateRankResultParam result = BoardIn(mService.Answer(Request("last", "1", "Ann", board)));
+            times[board].push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            ASSERT_EQ(result.selfRank, std::string_view(board) == "Score" ? Few - 1 : Many - 1);
+        }
+    const auto median = [&](const char* rBoard) {
+        std::vector<double>& list = times[rBoard];
+        std::ranges::nth_element(list, list.begin() + Rounds / 2);
+        return list[Rounds / 2];
+    };
+    const double few = median("Score");
+    const double many = median("CatType");
+    RecordProperty("milliseconds", fmt::format("{0:.2f} at {1}, {2:.2f} at {3}", few, Few, many, Many));
+    fmt::print("{0}: {1:.2f} ms at {2} players, {3:.2f} ms at {4}\n", NameOf(GetParam()), few, Few, many, Many);
+    EXPECT_LE(many, few * mostGrowth);
 }
 
 } // namespace

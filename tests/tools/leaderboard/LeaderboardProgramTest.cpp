@@ -1,0 +1,144 @@
+#include "core/json/JsonParser.h"
+#include "net/NetTypes.h"
+#include "tests/support/LeaderboardProcess.h"
+#include "tests/support/Shell.h"
+#include "tests/support/TempFolder.h"
+#include "tests/tools/leaderboard/LoopbackClient.h"
+#include "tests/tools/leaderboard/Requests.h"
+#include "tests/tools/leaderboard/TestBoards.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+namespace Game::Leaderboard {
+namespace {
+
+using namespace Orvane::Testing;
+using namespace testing;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+class LeaderboardProgramTest : public TestWithParam<StoreKind> {
+protected:
+    LeaderboardProgramTest() { Net::RegisterNetTypes(); }
+
+    LeaderboardProcess::Options On(const std::string& rOptions = "") const {
+        return {fmt::format("{0} {1}", mBoards.ProgramOptions(), rOptions)};
+    }
+
+    TestBoards mBoards{GetParam()};
+};
+
+INSTANTIATE_TEST_SUITE_P(Stores, LeaderboardProgramTest, Values(StoreKind::Sqlite, StoreKind::Redis), &NameOfStore);
+
+TEST_P(LeaderboardProgramTest, AnswersCurl) {
+    const LeaderboardProcess service(On());
+    const auto post = [&](const std::string& rInput, const std::string& rOptions = "") {
+        return RunShell(fmt::format("{0} | curl -s --noproxy '*' -w ' %{{http_code}}' --data-binary @- {1} "
+                                    "-H 'Content-Type: content/text;encoding=utf-8' {2}",
+                                    rInput, rOptions, service.Url()))
+            .Output;
+    };
+    const std::string request = fmt::format("printf %s '{0}'", Request("a", "1E+15"));
+
+    EXPECT_THAT(post("echo rubbish"), EndsWith(" 400"));
+    EXPECT_THAT(post(request, "-H 'Content-Type: multipart/form-data; boundary=b'"), EndsWith(" 400"));
+    EXPECT_THAT(post("head -c 20000 /dev/zero"), EndsWith(" 413"));
+    EXPECT_THAT(post("head -c 20000 /dev/zero", "-H 'Transfer-Encoding: chunked'"), EndsWith(" 413"));
+    EXPECT_EQ(post(request), R"({"selfRank":"0","topN":[{"uId":"a","score":"1E+15","name":"Ann","icon":"headIcon0",)"
+                             R"("rank":"0","money":"0","moneyUnit":"0"}]} 200)");
+}
+
+/// A hundred clients, from ten addresses, send their heads a byte at a time and would never finish.
+TEST_P(LeaderboardProgramTest, ClosesTricklingConnectionsAtTheirDeadlineAndAnswersOthersMeanwhile) {
+    constexpr auto Deadline = 1500ms;
+    constexpr int Trickles = 100;
+    const LeaderboardProcess service(On("--deadline 1.5"));
+    std::vector<std::unique_ptr<LoopbackClient>> trickles;
+    for (int index = 0; index < Trickles; ++index) {
+        trickles.push_back(
+            std::make_unique<LoopbackClient>(service.Port(), fmt::format("127.0.0.{0}", 2 + index % 10)));
+        trickles.back()->Send("POST / HTTP/1.1\r\nX-Slowly: ");
+    }
+    const Clock::time_point opened = Clock::now();
+
+    int answered = 0;
+    while (Clock::now() < opened + Deadline - 300ms) {
+        for (const auto& trickle : trickles)
+            trickle->Send("a");
+        const Clock::time_point start = Clock::now();
+        EXPECT_EQ(StatusOf(Post(service.Port(), Request(fmt::format("player{0}", answered), "1"))), 200);
+        EXPECT_LT(Clock::now() - start, 1s);
+        ++answered;
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_GE(answered, 5);
+    for (const auto& trickle : trickles) {
+        trickle->Receive(0ms);
+        EXPECT_FALSE(trickle->IsClosed()) << "closed before its deadline";
+    }
+
+    for (const auto& trickle : trickles) {
+        trickle->Receive(std::chrono::ceil<std::chrono::milliseconds>(opened + Deadline + 1s - Clock::now()));
+        EXPECT_TRUE(trickle->IsClosed()) << "still open a second after its deadline";
+    }
+}
+
+TEST_P(LeaderboardProgramTest, CapsConnectionsInAllAndFromEachAddress) {
+    const LeaderboardProcess service(On("--connections 6 --per-address 3 --deadline 10"));
+    std::vector<std::unique_ptr<LoopbackClient>> kept;
+    const auto open = [&](const char* rFrom) {
+        auto client = std::make_unique<LoopbackClient>(service.Port(), rFrom);
+        client->Receive(300ms);
+        const bool isOpen = !client->IsClosed();
+        if (isOpen)
+            kept.push_back(std::move(client));
+        return isOpen;
+    };
+
+    for (const char* from : {"127.0.0.2", "127.0.0.2", "127.0.0.2", "127.0.0.3", "127.0.0.3", "127.0.0.4"})
+        EXPECT_TRUE(open(from)) << from;
+    EXPECT_FALSE(open("127.0.0.2")) << "a fourth from one address";
+    EXPECT_FALSE(open("127.0.0.5")) << "a seventh in all";
+    EXPECT_EQ(StatusOf(Post(service.Port(), Request("a", "1"))), 0);
+
+    kept.pop_back();
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(StatusOf(Post(service.Port(), Request("a", "1"))), 200);
+}
+
+TEST_P(LeaderboardProgramTest, RefusesABurstFromOneClientWithoutChangingTheBoardAndServesAnother) {
+    constexpr int Burst = 20;
+    const LeaderboardProcess service(On("--rate 5"));
+    std::vector<int> statuses;
+    int lastStored = 0;
+    for (int score = 1; score <= Burst; ++score) {
+        statuses.push_back(StatusOf(Post(service.Port(), Request("bo", std::to_string(score), "Bo"), "127.0.0.2")));
+        if (statuses.back() == 200)
+            lastStored = score;
+    }
+    EXPECT_THAT(std::vector(statuses.begin(), statuses.begin() + 5), Each(200));
+    EXPECT_THAT(statuses, Contains(429).Times(Ge(Burst / 2)));
+    EXPECT_THAT(statuses, Each(AnyOf(200, 429)));
+
+    const std::string reply = Post(service.Port(), Request("ann", "0.5"));
+    ASSERT_EQ(StatusOf(reply), 200) << reply;
+    const auto board = Orvane::Core::JsonParser::Parse(BodyOf(reply))->ToObject<Net::UpdateRankResultParam>();
+    ASSERT_THAT(board.topN, Optional(SizeIs(2)));
+    EXPECT_EQ(board.topN->front().score, lastStored);
+}
+
+TEST(LeaderboardProgram, DoesNotShareATakenPort) {
+    const TempFolder folder;
+    const LeaderboardProcess first(folder / "first.db");
+    const ShellResult second =
+        RunShell(fmt::format("timeout 10 '{0}' --port {1} --db '{2}'", LeaderboardProcess::Program().string(),
+                             first.Port(), (folder / "second.db").string()));
+    EXPECT_EQ(second.Status, 1);
+    EXPECT_EQ(second.Output,
+              fmt::format("The leaderboard cannot listen on 127.0.0.1:{0}: Address already in use\n", first.Port()));
+}
+
+} // namespace
+} // namespace Game::Leaderboard

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "tests/support/RedisProcess.h"
+#include "tests/support/TempFolder.h"
+#include "tools/leaderboard/RankStore.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Game::Leaderboard {
+
+enum class StoreKind { Sqlite, Redis };
+
+std::string NameOf(StoreKind eKind);
+
+/// For the names of parameterised tests.
+inline std::string NameOfStore(const testing::TestParamInfo<StoreKind>& rInfo) {
+    return NameOf(rInfo.param);
+}
+
+/// Empty boards of one kind for one test: an SQLite file in a new folder, or a Redis server of their own.
+class TestBoards {
+public:
+    explicit TestBoards(StoreKind eKind);
+
+    std::unique_ptr<RankStore> Open(int nMostEntries = 100'000) const;
+    /// The service's options that keep its boards here.
+    std::string ProgramOptions() const;
+    /// Differs after any change to the boards.
+    std::string Snapshot() const;
+    /// Puts the players "filler1" to "fillerN" on the board at once, as the store lays them out, each scoring 1000 more
+    /// than their number. It bypasses the service, which would take minutes for a large board on SQLite.
+    void Fill(const std::string& rBoard, int nCount) const;
+
+private:
+    StoreKind mKind;
+    Orvane::Testing::TempFolder mFolder;
+    std::filesystem::path mFile = mFolder / "new folder/boards.db";
+    std::optional<Orvane::Testing::RedisProcess> mRedis;
+};
+
+} // namespace Game::Leaderboard

@@ -1,0 +1,114 @@
+#include "tools/leaderboard/RedisConnection.h"
+
+#include "core/util/NumberText.h"
+#include "engine/base/Errors.h"
+
+#include <hiredis/hiredis.h>
+
+namespace Game::Leaderboard {
+namespace {
+
+using Orvane::IoError;
+
+/// A request that waits longer for the boards is better answered with a failure.
+constexpr timeval TimeOut = {.tv_sec = 2, .tv_usec = 0};
+constexpr std::string_view Scheme = "redis://";
+
+RedisReply Converted(const redisReply& rReply) {
+    RedisReply reply;
+    switch (rReply.type) {
+    case REDIS_REPLY_ERROR: throw IoError("Redis refused a command: {0}", std::string(rReply.str, rReply.len));
+    case REDIS_REPLY_INTEGER: reply.Number = rReply.integer; break;
+    case REDIS_REPLY_NIL: reply.IsNil = true; break;
+    case REDIS_REPLY_ARRAY:
+        for (std::size_t index = 0; index < rReply.elements; ++index)
+            reply.Items.push_back(Converted(*rReply.element[index]));
+        break;
+    default: reply.Text.assign(rReply.str, rReply.len);
+    }
+    return reply;
+}
+
+std::pair<std::string_view, std::string_view> SplitAt(std::string_view rText, std::size_t nAt) {
+    if (nAt == std::string_view::npos)
+        return {rText, {}};
+    return {rText.substr(0, nAt), rText.substr(nAt + 1)};
+}
+
+} // namespace
+
+RedisConnection::RedisConnection(std::string_view rUrl) : mAddress(Parse(rUrl)), mContext(nullptr, &redisFree) {
+    Connect();
+}
+
+RedisConnection::~RedisConnection() = default;
+
+RedisConnection::Address RedisConnection::Parse(std::string_view rUrl) {
+    if (!rUrl.starts_with(Scheme))
+        throw Orvane::FormatError("\"{0}\" does not start with {1}", rUrl, Scheme);
+    Address address;
+    const auto [server, database] = SplitAt(rUrl.substr(Scheme.size()), rUrl.substr(Scheme.size()).find('/'));
+    address.Database = database;
+    std::string_view place = server;
+    if (const std::size_t at = server.rfind('@'); at != std::string_view::npos) {
+        const auto [user, password] = SplitAt(server.substr(0, at), server.find(':'));
+        address.Login = {std::string(password.empty() ? user : password)};
+        if (!user.empty() && !password.empty())
+            address.Login.insert(address.Login.begin(), std::string(user));
+        place = server.substr(at + 1);
+    }
+    // An IPv6 address stands in square brackets, since it holds colons of its own.
+    const std::size_t colon = place.rfind(':');
+    const bool hasPort = colon != std::string_view::npos && place.find(']', colon) == std::string_view::npos;
+    address.Host = place.substr(0, hasPort ? colon : place.size());
+    if (address.Host.size() > 2 && address.Host.front() == '[' && address.Host.back() == ']')
+        address.Host = address.Host.substr(1, address.Host.size() - 2);
+    if (hasPort)
+        address.Port = Orvane::Core::NumberText::Parse<int>(place.substr(colon + 1)).value_or(0);
+    if (address.Host.empty() || address.Port <= 0 || address.Port > UINT16_MAX)
+        throw Orvane::FormatError("\"{0}\" names no host and port", rUrl);
+    return address;
+}
+
+void RedisConnection::Connect() {
+    mContext.reset(redisConnectWithTimeout(mAddress.Host.c_str(), mAddress.Port, TimeOut));
+    if (!mContext || mContext->err) {
+        const std::string reason = mContext ? mContext->errstr : "out of memory";
+        mContext.reset();
+        throw IoError("Redis at {0}:{1} is out of reach: {2}", mAddress.Host, mAddress.Port, reason);
+    }
+    redisSetTimeout(mContext.get(), TimeOut);
+    std::vector<std::string> login = {"AUTH"};
+    login.insert(login.end(), mAddress.Login.begin(), mAddress.Login.end());
+    if (login.size() > 1)
+        Send(login);
+    if (!mAddress.Database.empty())
+        Send({"SELECT", mAddress.Database});
+}
+
+RedisReply RedisConnection::Command(const std::vector<std::string>& rWords) {
+    if (!mContext)
+        Connect();
+    return Send(rWords);
+}
+
+RedisReply RedisConnection::Send(const std::vector<std::string>& rWords) {
+    std::vector<const char*> words;
+    std::vector<std::size_t> lengths;
+    for (const std::string& word : rWords) {
+        words.push_back(word.data());
+        lengths.push_back(word.size());
+    }
+    const std::unique_ptr<redisReply, void (*)(void*)> reply(
+        static_cast<redisReply*>(
+            redisCommandArgv(mContext.get(), static_cast<int>(words.size()), words.data(), lengths.data())),
+        &freeReplyObject);
+    if (!reply) {
+        const std::string reason = mContext->errstr;
+        mContext.reset();
+        throw IoError("Redis at {0}:{1} is out of reach: {2}", mAddress.Host, mAddress.Port, reason);
+    }
+    return Converted(*reply);
+}
+
+} // namespace Game::Leaderboard

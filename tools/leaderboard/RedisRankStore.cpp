@@ -1,0 +1,94 @@
+#include "tools/leaderboard/RedisRankStore.h"
+
+#include "core/util/NumberText.h"
+#include "engine/base/Errors.h"
+
+namespace Game::Leaderboard {
+namespace {
+
+namespace NumberText = Orvane::Core::NumberText;
+
+/// Each entry has a member of the sorted set, made once from the count of arrivals so that of two equal scores the
+/// earlier arrival sorts higher. The hashes give a member's player, name and icon, and a player's member.
+/// It answers the player's place (-1 when pushed out), then the uId, score, name and icon of each entry at the top.
+constexpr const char* UpdateScript = R"(
+local standing, members, players, names, icons, arrivals = unpack(KEYS)
+local uid, score, name, icon, most, top = unpack(ARGV)
+local member = redis.call('HGET', members, uid)
+local isNew = not member
+if isNew then
+    member = string.format('%015d', 999999999999999 - redis.call('INCR', arrivals))
+    redis.call('HSET', members, uid, member)
+    redis.call('HSET', players, member, uid)
+end
+redis.call('ZADD', standing, score, member)
+redis.call('HSET', names, member, name)
+redis.call('HSET', icons, member, icon)
+local excess = isNew and redis.call('ZCARD', standing) - tonumber(most) or 0
+if excess > 0 then
+    local gone = redis.call('ZPOPMIN', standing, excess)
+    for index = 1, #gone, 2 do
+        redis.call('HDEL', members, redis.call('HGET', players, gone[index]))
+        redis.call('HDEL', players, gone[index])
+        redis.call('HDEL', names, gone[index])
+        redis.call('HDEL', icons, gone[index])
+    end
+end
+local board = {redis.call('ZREVRANK', standing, member) or -1}
+local entries = redis.call('ZREVRANGE', standing, 0, tonumber(top) - 1, 'WITHSCORES')
+for index = 1, #entries, 2 do
+    local other = entries[index]
+    table.insert(board, other == member and uid or '')
+    table.insert(board, entries[index + 1])
+    table.insert(board, redis.call('HGET', names, other))
+    table.insert(board, redis.call('HGET', icons, other))
+end
+return board
+)";
+
+constexpr std::size_t FieldsOfEntry = 4;
+
+double ScoreOf(const RedisReply& rReply) {
+    const std::optional<double> score = NumberText::Parse<double>(rReply.Text);
+    if (!score)
+        throw Orvane::IoError("Redis holds a score that is no number: {0}", rReply.Text);
+    return *score;
+}
+
+} // namespace
+
+RedisRankStore::RedisRankStore(std::string_view rUrl, int nMostEntries)
+    : mConnection(rUrl), mMostEntries(nMostEntries) {}
+
+std::vector<std::string> RedisRankStore::KeysOf(const std::string& rBoard) {
+    std::vector<std::string> keys;
+    for (const char* part : {"standing", "members", "players", "names", "icons", "arrivals"})
+        keys.push_back(fmt::format("mossgrove:{{{0}}}:{1}", rBoard, part));
+    return keys;
+}
+
+Net::UpdateRankResultParam RedisRankStore::Update(const Net::UpdateRankParam& rRequest) {
+    const Net::RoleRankParam& player = rRequest.info;
+    std::vector<std::string> words = {"EVAL", UpdateScript};
+    const std::vector<std::string> keys = KeysOf(rRequest.rankName);
+    words.push_back(std::to_string(keys.size()));
+    words.insert(words.end(), keys.begin(), keys.end());
+    words.insert(words.end(), {player.uId, NumberText::Format(player.score), player.name, player.icon,
+                               std::to_string(mMostEntries), std::to_string(TopCount)});
+    const std::vector<RedisReply> board = mConnection.Command(words).Items;
+    if (board.empty() || board.size() % FieldsOfEntry != 1)
+        throw Orvane::IoError("Redis answered the update with {0} items", board.size());
+
+    Net::UpdateRankResultParam result;
+    result.selfRank = board[0].Number < 0 ? mMostEntries : static_cast<int>(board[0].Number);
+    result.topN.emplace();
+    for (std::size_t index = 1; index < board.size(); index += FieldsOfEntry)
+        result.topN->push_back({.uId = board[index].Text,
+                                .score = ScoreOf(board[index + 1]),
+                                .name = board[index + 2].Text,
+                                .icon = board[index + 3].Text,
+                                .rank = static_cast<int>(result.topN->size())});
+    return result;
+}
+
+} // namespace Game::Leaderboard

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "tools/leaderboard/RankStore.h"
+#include "tools/leaderboard/RedisConnection.h"
+
+namespace Game::Leaderboard {
+
+/// The boards in Redis, where several services may share them: each board is a sorted set, so a player's place takes
+/// time in proportion to the logarithm of its size. An update runs as one script, which no other client interleaves.
+class RedisRankStore : public RankStore {
+public:
+    /// Throws as RedisConnection does.
+    RedisRankStore(std::string_view rUrl, int nMostEntries);
+
+    Net::UpdateRankResultParam Update(const Net::UpdateRankParam& rRequest) override;
+
+    /// Where a board's entries are kept, under names that all begin with "mossgrove:{BOARD}:".
+    static std::vector<std::string> KeysOf(const std::string& rBoard);
+
+private:
+    RedisConnection mConnection;
+    int mMostEntries;
+};
+
+} // namespace Game::Leaderboard
