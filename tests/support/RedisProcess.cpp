@@ -15,15 +15,16 @@ constexpr int LongestLine = 1024;
 
 } // namespace
 
-RedisProcess::RedisProcess()
-    : mProcess(fmt::format("redis-server --bind 127.0.0.1 --port {0} --dir '{1}' --save '' --appendonly no "
+RedisProcess::RedisProcess(int nPort)
+    : mPort(nPort),
+      mProcess(fmt::format("redis-server --bind 127.0.0.1 --port {0} --dir '{1}' --save '' --appendonly no "
                            "--enable-debug-command local 2>&1",
                            mPort, mFolder.Path().string())) {
     std::string log;
     char line[LongestLine];
     while (log.find(Ready) == std::string::npos) {
         if (!std::fgets(line, sizeof line, mProcess.Output()))
-            throw IoError("redis-server did not start: {0}", log);
+            throw IoError("redis-server (of the Debian package redis-server) did not start. {0}", log);
         log += line;
     }
 }

@@ -11,15 +11,16 @@ namespace Orvane::Testing {
 /// when it cannot start, also when redis-server is not installed.
 class RedisProcess {
 public:
-    RedisProcess();
+    explicit RedisProcess(int nPort = FreePort());
 
+    int Port() const { return mPort; }
     std::string Url() const;
 
 private:
     static int FreePort();
 
     TempFolder mFolder;
-    int mPort = FreePort();
+    int mPort;
     ChildProcess mProcess;
 };
 

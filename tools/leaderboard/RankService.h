@@ -22,7 +22,8 @@ public:
 
     explicit RankService(std::unique_ptr<RankStore> rStore) : mStore(std::move(rStore)) {}
 
-    /// Any thread may call it; requests take turns. One that is not answered with Ok has changed nothing.
+    /// Any thread may call it; requests take turns. One that is refused has changed nothing, and one that Failed has
+    /// too, unless the boards made the change and lost their answer.
     Reply Answer(std::string_view rBody);
 
 private:

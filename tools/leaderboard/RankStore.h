@@ -15,7 +15,8 @@ public:
 
     /// Replaces the player's entry, also with a lower score, and gives the board as that player may see it: an
     /// identifier is all that proves who a player is, so those of the others are left empty. A player pushed out of a
-    /// full board is placed just past its end. Throws IoError when the boards are out of reach, having changed nothing.
+    /// full board is placed just past its end. Throws IoError when the boards are out of reach; the entry is then as it
+    /// was, unless only the answer was lost on its way back.
     virtual Net::UpdateRankResultParam Update(const Net::UpdateRankParam& rRequest) = 0;
 };
 

@@ -80,10 +80,15 @@ void RedisConnection::Connect() {
     redisSetTimeout(mContext.get(), TimeOut);
     std::vector<std::string> login = {"AUTH"};
     login.insert(login.end(), mAddress.Login.begin(), mAddress.Login.end());
-    if (login.size() > 1)
-        Send(login);
-    if (!mAddress.Database.empty())
-        Send({"SELECT", mAddress.Database});
+    try {
+        if (login.size() > 1)
+            Send(login);
+        if (!mAddress.Database.empty())
+            Send({"SELECT", mAddress.Database});
+    } catch (const IoError&) {
+        mContext.reset(); // so that the next command tries the whole of it again
+        throw;
+    }
 }
 
 RedisReply RedisConnection::Command(const std::vector<std::string>& rWords) {

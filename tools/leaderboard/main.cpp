@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
         ->type_name("SECONDS")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
-    app.add_option("--connections", options.Limits.MostConnections, "The most connections open at once")
+    app.add_option("--connections", options.Limits.MostConnections,
+                   "The most connections open at once; keep it below the process's limit of open files")
         ->type_name("N")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
@@ -79,7 +80,8 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
     app.add_option("--rate", options.Limits.RequestsPerSecond,
-                   "Requests from one address, in a burst and then each second; more are answered 429")
+                   "Requests from one address, in a burst and then each second; more are answered 429. Behind a "
+                   "proxy that does not keep the clients' addresses, its own address is the one that counts")
         ->type_name("N")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();

@@ -129,6 +129,20 @@ TEST_P(LeaderboardProgramTest, RefusesABurstFromOneClientWithoutChangingTheBoard
     EXPECT_EQ(board.topN->front().score, lastStored);
 }
 
+TEST(LeaderboardProgram, SaysInOneLineWhenRedisIsOutOfReach) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"redis://127.0.0.1:1", "Redis at 127.0.0.1:1 is out of reach: Connection refused"},
+        {"127.0.0.1:6379", "\"127.0.0.1:6379\" does not start with redis://"},
+        {"redis://:secret@127.0.0.1:99999", "\"redis://:secret@127.0.0.1:99999\" names no host and port"},
+    };
+    for (const auto& [url, message] : cases) {
+        const ShellResult result = RunShell(
+            fmt::format("timeout 10 '{0}' --port 0 --redis '{1}'", LeaderboardProcess::Program().string(), url));
+        EXPECT_EQ(result.Status, 1) << url;
+        EXPECT_EQ(result.Output, message + "\n");
+    }
+}
+
 TEST(LeaderboardProgram, DoesNotShareATakenPort) {
     const TempFolder folder;
     const LeaderboardProcess first(folder / "first.db");

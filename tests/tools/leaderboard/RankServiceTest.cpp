@@ -1,10 +1,12 @@
 #include "tools/leaderboard/RankService.h"
+#include "tools/leaderboard/RedisRankStore.h"
 
 #include "core/json/JsonParser.h"
 #include "net/NetTypes.h"
 #include "net/leaderboard/NetworkClientHttp.h"
 #include "tests/support/LeaderboardProcess.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/RedisProcess.h"
 #include "tests/support/Shell.h"
 #include "tests/support/TempFolder.h"
 #include "tests/tools/leaderboard/Requests.h"
@@ -30,20 +32,20 @@ Net::UpdateRankResultParam BoardIn(const RankService::Reply& rReply) {
     return Orvane::Core::JsonParser::Parse(rReply.Body)->ToObject<Net::UpdateRankResultParam>();
 }
 
+/// The player's place, then the names on the board.
+std::string StandingIn(RankService& rService, const std::string& rRequest) {
+    const Net::UpdateRankResultParam board = BoardIn(rService.Answer(rRequest));
+    std::string text = std::to_string(board.selfRank);
+    for (const Net::RoleRankParam& entry : board.topN.value())
+        text += ' ' + entry.name;
+    return text;
+}
+
 class RankServiceTest : public TestWithParam<StoreKind> {
 protected:
     RankServiceTest() { Net::RegisterNetTypes(); }
 
-    /// The player's place, then the names on the board.
-    static std::string Standing(RankService& rService, const std::string& rRequest) {
-        const Net::UpdateRankResultParam board = BoardIn(rService.Answer(rRequest));
-        std::string text = std::to_string(board.selfRank);
-        for (const Net::RoleRankParam& entry : board.topN.value())
-            text += ' ' + entry.name;
-        return text;
-    }
-
-    std::string Standing(const std::string& rRequest) { return Standing(mService, rRequest); }
+    std::string Standing(const std::string& rRequest) { return StandingIn(mService, rRequest); }
 
     TestBoards mBoards{GetParam()};
     RankService mService{mBoards.Open()};
@@ -132,17 +134,17 @@ TEST_P(RankServiceTest, MangledRequestsNeverSpoilTheBoardForOthers) {
 
 TEST_P(RankServiceTest, KeepsOnlyTheHighestScoresOfAFullBoard) {
     RankService service(mBoards.Open(3));
-    EXPECT_EQ(Standing(service, Request("a", "5", "Ann")), "0 Ann");
-    EXPECT_EQ(Standing(service, Request("b", "1E+300", "Bo")), "0 Bo Ann");
-    EXPECT_EQ(Standing(service, Request("c", "10", "Cy")), "1 Bo Cy Ann");
-    EXPECT_EQ(Standing(service, Request("d", "1", "Di")), "3 Bo Cy Ann");
-    EXPECT_EQ(Standing(service, Request("e", "20", "Ed")), "1 Bo Ed Cy");
-    EXPECT_EQ(Standing(service, Request("a", "10", "Ann")), "3 Bo Ed Cy");
-    EXPECT_EQ(Standing(service, Request("b", "0", "Bo")), "2 Ed Cy Bo");
+    EXPECT_EQ(StandingIn(service, Request("a", "5", "Ann")), "0 Ann");
+    EXPECT_EQ(StandingIn(service, Request("b", "1E+300", "Bo")), "0 Bo Ann");
+    EXPECT_EQ(StandingIn(service, Request("c", "10", "Cy")), "1 Bo Cy Ann");
+    EXPECT_EQ(StandingIn(service, Request("d", "1", "Di")), "3 Bo Cy Ann");
+    EXPECT_EQ(StandingIn(service, Request("e", "20", "Ed")), "1 Bo Ed Cy");
+    EXPECT_EQ(StandingIn(service, Request("a", "10", "Ann")), "3 Bo Ed Cy");
+    EXPECT_EQ(StandingIn(service, Request("b", "0", "Bo")), "2 Ed Cy Bo");
 
     RankService smaller(mBoards.Open(2));
-    EXPECT_EQ(Standing(smaller, Request("f", "30", "Fay")), "0 Fay Ed");
-    EXPECT_EQ(Standing(smaller, Request("c", "11", "Cy")), "2 Fay Ed");
+    EXPECT_EQ(StandingIn(smaller, Request("f", "30", "Fay")), "0 Fay Ed");
+    EXPECT_EQ(StandingIn(smaller, Request("c", "11", "Cy")), "2 Fay Ed");
 }
 
 /// The board that a request is for costs the same on both at first; then one grows a hundredfold. Requests for the
@@ -174,6 +176,23 @@ TEST_P(RankServiceTest, PlacesTheLowestPlayerOfAHundredThousand) {
     RecordProperty("milliseconds", fmt::format("{0:.2f} at {1}, {2:.2f} at {3}", few, Few, many, Many));
     fmt::print("{0}: {1:.2f} ms at {2} players, {3:.2f} ms at {4}\n", NameOf(GetParam()), few, Few, many, Many);
     EXPECT_LE(many, few * mostGrowth);
+}
+
+TEST(RedisRankStore, FailsWhileRedisIsAwayAndConnectsAgainOnceItIsBack) {
+    Net::RegisterNetTypes();
+    std::optional<RedisProcess> redis(std::in_place);
+    const int port = redis->Port();
+    RankService service(std::make_unique<RedisRankStore>(redis->Url(), 10));
+    EXPECT_EQ(service.Answer(Request("a", "1")).Code, Status::Ok);
+
+    redis.reset();
+    const RankService::Reply reply = service.Answer(Request("a", "2"));
+    EXPECT_EQ(reply.Code, Status::Failed);
+    EXPECT_EQ(reply.Body, "The boards are out of reach.");
+    EXPECT_TRUE(TookErrors(fmt::format("Redis at 127.0.0.1:{0} is out of reach", port)));
+
+    redis.emplace(port);
+    EXPECT_EQ(StandingIn(service, Request("b", "3", "Bo")), "0 Bo");
 }
 
 } // namespace

@@ -16,6 +16,10 @@ enum class StoreKind { Sqlite, Redis };
 
 std::string NameOf(StoreKind eKind);
 
+inline void PrintTo(StoreKind eKind, std::ostream* rStream) {
+    *rStream << NameOf(eKind);
+}
+
 /// For the names of parameterised tests.
 inline std::string NameOfStore(const testing::TestParamInfo<StoreKind>& rInfo) {
     return NameOf(rInfo.param);
