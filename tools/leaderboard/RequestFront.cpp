@@ -1,7 +1,6 @@
 #include "tools/leaderboard/RequestFront.h"
 
 #include "engine/base/Errors.h"
-#include "tools/leaderboard/WholeRequest.h"
 
 #include <fcntl.h>
 #include <netdb.h>
@@ -99,8 +98,11 @@ void RequestFront::Run(const std::function<void(Arrival)>& rHandOver) {
             const Progress progress = watched[index + 1].revents != 0 ? ReadMore(reading) : Progress::Waiting;
             if (progress == Progress::Whole)
                 rHandOver(std::move(reading.Request));
-            else if (progress == Progress::Waiting && reading.Deadline > now && kept++ != index)
-                readings[kept - 1] = std::move(reading);
+            else if (progress == Progress::Waiting && reading.Deadline > now) {
+                if (kept != index)
+                    readings[kept] = std::move(reading);
+                ++kept;
+            }
         }
         readings.erase(readings.begin() + static_cast<std::ptrdiff_t>(kept), readings.end());
         if (watched[0].revents != 0)
@@ -119,7 +121,7 @@ RequestFront::Progress RequestFront::ReadMore(Reading& rReading) {
         return Progress::Waiting;
     if (count <= 0)
         return Progress::Gone;
-    return bytes.size() >= LargestRead || IsWholeRequest(bytes) ? Progress::Whole : Progress::Waiting;
+    return bytes.size() >= LargestRead || rReading.End.IsReached(bytes) ? Progress::Whole : Progress::Waiting;
 }
 
 void RequestFront::AcceptWaiting(std::vector<Reading>& rReadings) {
@@ -136,7 +138,8 @@ void RequestFront::AcceptWaiting(std::vector<Reading>& rReadings) {
         }
         LimitWriting(socket, mLimits.Deadline);
         rReadings.push_back({.Request = {.Client = Connection(socket, std::move(address), mTally), .Bytes = {}},
-                             .Deadline = Clock::now() + mLimits.Deadline});
+                             .Deadline = Clock::now() + mLimits.Deadline,
+                             .End = {}});
     }
 }
 

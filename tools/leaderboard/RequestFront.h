@@ -2,6 +2,7 @@
 
 #include "engine/platform/IPEndPoint.h"
 #include "tools/leaderboard/Connection.h"
+#include "tools/leaderboard/RequestEnd.h"
 #include "tools/leaderboard/ServerLimits.h"
 
 #include <functional>
@@ -42,6 +43,7 @@ private:
     struct Reading {
         Arrival Request;
         Clock::time_point Deadline;
+        RequestEnd End;
     };
 
     enum class Progress { Waiting, Whole, Gone };
