@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     app.add_option("--deadline", options.Deadline,
                    "A request, head and body, must arrive within this time, or its connection is closed")
         ->type_name("SECONDS")
-        ->check(CLI::PositiveNumber)
+        ->check(CLI::Range(0.01, 3600.0))
         ->capture_default_str();
     app.add_option("--connections", options.Limits.MostConnections,
                    "The most connections open at once; keep it below the process's limit of open files")
