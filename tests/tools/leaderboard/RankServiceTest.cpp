@@ -152,7 +152,7 @@ TEST_P(RankServiceTest, KeepsOnlyTheHighestScoresOfAFullBoard) {
 TEST_P(RankServiceTest, PlacesTheLowestPlayerOfAHundredThousand) {
     constexpr int Few = 1'000;
     constexpr int Many = 100'000;
-    constexpr int Rounds = 9;
+    constexpr int Rounds = 15;
     // On SQLite each request counts everyone above, which makes five times the cost for a hundred times the players.
     const double mostGrowth = GetParam() == StoreKind::Redis ? 2 : 7;
     mBoards.Fill("Score", Few - 1);
@@ -160,11 +160,12 @@ TEST_P(RankServiceTest, PlacesTheLowestPlayerOfAHundredThousand) {
     std::map<std::string, std::vector<double>> times;
     for (int round = 0; round < Rounds; ++round)
         for (const char* board : {"Score", "CatType"}) {
+            const std::string request = Request("last", "1", "Ann", board);
             const auto start = std::chrono::steady_clock::now();
-            const Net::UpdateRankResultParam result = BoardIn(mService.Answer(Request("last", "1", "Ann", board)));
+            const RankService::Reply reply = mService.Answer(request);
             times[board].push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-            ASSERT_EQ(result.selfRank, std::string_view(board) == "Score" ? Few - 1 : Many - 1);
+            ASSERT_EQ(BoardIn(reply).selfRank, std::string_view(board) == "Score" ? Few - 1 : Many - 1);
         }
     const auto median = [&](const char* rBoard) {
         std::vector<double>& list = times[rBoard];
