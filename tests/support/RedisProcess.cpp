@@ -15,11 +15,11 @@ constexpr int LongestLine = 1024;
 
 } // namespace
 
-RedisProcess::RedisProcess(int nPort)
+RedisProcess::RedisProcess(int nPort, const std::string& rOptions)
     : mPort(nPort),
       mProcess(fmt::format("redis-server --bind 127.0.0.1 --port {0} --dir '{1}' --save '' --appendonly no "
-                           "--enable-debug-command local 2>&1",
-                           mPort, mFolder.Path().string())) {
+                           "--enable-debug-command local {2} 2>&1",
+                           mPort, mFolder.Path().string(), rOptions)) {
     std::string log;
     char line[LongestLine];
     while (log.find(Ready) == std::string::npos) {

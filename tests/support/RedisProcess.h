@@ -11,14 +11,15 @@ namespace Orvane::Testing {
 /// when it cannot start, also when redis-server is not installed.
 class RedisProcess {
 public:
-    explicit RedisProcess(int nPort = FreePort());
+    /// The options follow those that make it keep nothing on disk.
+    explicit RedisProcess(int nPort = FreePort(), const std::string& rOptions = "");
+
+    static int FreePort();
 
     int Port() const { return mPort; }
     std::string Url() const;
 
 private:
-    static int FreePort();
-
     TempFolder mFolder;
     int mPort;
     ChildProcess mProcess;

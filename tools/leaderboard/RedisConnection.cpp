@@ -51,7 +51,8 @@ RedisConnection::Address RedisConnection::Parse(std::string_view rUrl) {
     address.Database = database;
     std::string_view place = server;
     if (const std::size_t at = server.rfind('@'); at != std::string_view::npos) {
-        const auto [user, password] = SplitAt(server.substr(0, at), server.find(':'));
+        const std::string_view login = server.substr(0, at);
+        const auto [user, password] = SplitAt(login, login.find(':'));
         address.Login = {std::string(password.empty() ? user : password)};
         if (!user.empty() && !password.empty())
             address.Login.insert(address.Login.begin(), std::string(user));

@@ -1,4 +1,5 @@
 #include "tools/leaderboard/RankService.h"
+#include "tools/leaderboard/RankRequest.h"
 #include "tools/leaderboard/RedisRankStore.h"
 
 #include "core/json/JsonParser.h"
@@ -194,6 +195,22 @@ TEST(RedisRankStore, FailsWhileRedisIsAwayAndConnectsAgainOnceItIsBack) {
 
     redis.emplace(port);
     EXPECT_EQ(StandingIn(service, Request("b", "3", "Bo")), "0 Bo");
+}
+
+TEST(RedisRankStore, LogsInAndChoosesTheDatabaseThatItsAddressNames) {
+    Net::RegisterNetTypes();
+    const RedisProcess redis(RedisProcess::FreePort(), "--requirepass 'pass:@word'");
+    const std::string place = fmt::format("127.0.0.1:{0}", redis.Port());
+    RankService service(std::make_unique<RedisRankStore>(fmt::format("redis://:pass:@word@{0}/3", place), 10));
+    EXPECT_EQ(StandingIn(service, Request("a", "1", "Ann")), "0 Ann");
+    RankService asUser(std::make_unique<RedisRankStore>(fmt::format("redis://default:pass:@word@{0}/3", place), 10));
+    EXPECT_EQ(StandingIn(asUser, Request("b", "2", "Bo")), "0 Bo Ann");
+    RankService inAnother(std::make_unique<RedisRankStore>(fmt::format("redis://:pass:@word@{0}/4", place), 10));
+    EXPECT_EQ(StandingIn(inAnother, Request("c", "3", "Cy")), "0 Cy");
+
+    EXPECT_THROW(RedisRankStore(fmt::format("redis://:wrong@{0}", place), 10), Orvane::IoError);
+    EXPECT_THROW(RedisRankStore(fmt::format("redis://{0}", place), 10).Update(ReadRankRequest(Request("d", "1"))),
+                 Orvane::IoError);
 }
 
 } // namespace
