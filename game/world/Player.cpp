@@ -66,7 +66,9 @@ std::string Player::GetRandomName() const {
 
 void Player::CalcNowTimeStamp() {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(Time::LocalNow().time_since_epoch());
-    NowTimeStamp = static_cast<int>(seconds.count());
+    // A clock set before 1970 stops the game clock at its first second rather than going below it: a stamp of 0 marks
+    // a new player, who is given the starting gold in place of what they have.
+    NowTimeStamp = std::max<std::int64_t>(seconds.count(), 1);
 }
 
 void Player::FrequencySave(double fRealTime) {
@@ -85,7 +87,7 @@ void Player::InputGMCommand(std::string_view rContent) {
 }
 
 void Player::AddDiamonds(int nCount) {
-    Data().Diamond = SaturatingAdd(Data().Diamond, nCount);
+    Data().Diamond = std::max(SaturatingAdd(Data().Diamond, nCount), 0);
     Data().SetDirty();
 }
 

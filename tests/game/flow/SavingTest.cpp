@@ -22,14 +22,19 @@ class SavingTest : public WorldTest {
 protected:
     static std::string Stored(const std::string& rKey) { return KeyValueStore::Instance().GetString(rKey); }
 
-    /// A saved player at that tutorial step, with 777 gold, three cats on the first planet and one on the second.
-    static void SaveProgress(int nStep) {
+    /// A saved player at that tutorial step, with 777 gold, who has been credited before.
+    static void SaveAtStep(int nStep) {
         Data().GameNavigationStep = nStep;
         Data().LastIncProductionTime = Me().NowTimeStamp;
         Data().Gold = 777;
+        Save();
+    }
+
+    /// The same, with three cats on the first planet and one on the second.
+    static void SaveProgress(int nStep) {
         MapOf(1).AddCat(10104, 3);
         MapOf(2).AddCat(10201, 1);
-        Save();
+        SaveAtStep(nStep);
     }
 };
 
@@ -78,6 +83,37 @@ TEST_F(SavingTest, AnUnfinishedTutorialRestartsTheWorldButKeepsThePurse) {
     EXPECT_THAT(CatsOn(1), IsEmpty());
     EXPECT_THAT(CatsOn(2), IsEmpty());
     EXPECT_EQ(Stages().GetTotalProduction(), 0);
+}
+
+TEST_F(SavingTest, LaunchesBeyondTheYearsOf32BitsKeepThePurse) {
+    using namespace std::chrono;
+    MapOf(1).AddCat(10104, 3);
+    Me().AddDiamonds(4);
+    SaveAtStep(12);
+    const auto launchAt = [this](Time::LocalTime rNow) {
+        Time::SetLocalNow(rNow);
+        Relaunch();
+        Me().OfflineProduction();
+        Pass(1);
+        Me().FrequencyProduction();
+        Save();
+        Relaunch();
+    };
+
+    launchAt(local_days(2040y / 6 / 1) + 12h);
+    EXPECT_EQ(std::tie(Data().Gold, Data().Diamond), std::tuple(777 + 120, 4));
+    const std::int64_t stamp = duration_cast<seconds>(Time::LocalNow().time_since_epoch()).count();
+    EXPECT_GT(stamp, INT32_MAX);
+    EXPECT_EQ(Data().LastIncProductionTime, stamp);
+    EXPECT_THAT(Stored(PlayerKey), testing::HasSubstr(fmt::format("\"LastIncProductionTime\":\"{0}\"", stamp)));
+
+    // The clock stands still before 1970, and nothing is credited until it is right again.
+    launchAt(local_days(1969y / 7 / 20) + 20h);
+    EXPECT_EQ(Me().NowTimeStamp, 1);
+    EXPECT_EQ(std::tie(Data().Gold, Data().Diamond), std::tuple(777 + 120, 4));
+
+    launchAt(local_days(2027y / 3 / 2));
+    EXPECT_EQ(std::tie(Data().Gold, Data().Diamond), std::tuple(777 + 2 * 120, 4));
 }
 
 TEST_F(SavingTest, PeriodicSavesKeepTheirSpacing) {
