@@ -6,6 +6,7 @@
 #include "game/world/StageManager.h"
 
 #include <functional>
+#include <optional>
 
 namespace Game {
 
@@ -108,6 +109,10 @@ private:
     Player() = default;
 
     std::int64_t SecondsSinceLastCredit() const;
+    /// Null when the early tutorial steps may be played again; otherwise what the player has got beyond them.
+    std::optional<std::string> ProgressBeyondEarlySteps();
+    /// The best kind known on the planets that are open.
+    int BestKnownCatID();
     void CreditOffline(int nSeconds);
     void RunTechs(Map& rMap, bool bBoxTechs);
     bool MeetsCondition(int nHoldingPlanetID, int nAskingPlanetID);
