@@ -1,5 +1,8 @@
+#include "engine/base/Runtime.h"
+#include "engine/platform/Paths.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/flow/save/TDataStorageTable.h"
+#include "game/flow/tables/RofManager.h"
 #include "tests/game/WorldTest.h"
 #include "tools/drive/SavedGame.h"
 
@@ -60,6 +63,16 @@ TEST_F(RecordCheckTest, TakesTheSavesOfTheScenarios) {
         for (const auto& [key, text] : saved)
             EXPECT_TRUE(Takes(key)) << entry.path().filename() << " " << key;
     }
+}
+
+TEST_F(RecordCheckTest, BlamesNoSaveForTablesThatWereNotRead) {
+    const std::filesystem::path folder = Paths::DataFolder();
+    Runtime::Shutdown();
+    Paths::SetDataFolder(folder);
+    RofManager::Instance().LoadFromAssets({});
+    EXPECT_TRUE(TookErrors("Cannot find rof asset"));
+    EXPECT_TRUE(Takes(PlayerKey));
+    EXPECT_TRUE(Takes(PlanetKey));
 }
 
 struct Fault {
