@@ -91,7 +91,8 @@ void GM::AddDiamond(int nAmount) {
 }
 
 void GM::AddSpeed(int nRatio, int nTime) {
-    Player::Instance().SpeedUp(nRatio, nTime);
+    if (nRatio >= 1 && nRatio <= SpeedUpRatio::Largest() && nTime > 0)
+        Player::Instance().SpeedUp(nRatio, nTime);
 }
 
 void GM::ResetTurnTableCount() {

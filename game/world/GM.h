@@ -11,8 +11,11 @@ public:
     /// An unknown word does nothing. A number that is missing or wrong throws FormatError before anything changes.
     void GmCommand(std::string_view rContent);
 
+    /// Refused when the gold would fall below 0 or grow beyond what a record holds.
     void AddGold(double fAmount);
+    /// Takes away at most the diamonds there are.
     void AddDiamond(int nAmount);
+    /// Refused for a ratio that the game does not grant, and for a time that is not positive.
     void AddSpeed(int nRatio, int nTime);
     void ResetTurnTableCount();
     void ResetGold();

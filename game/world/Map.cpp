@@ -171,8 +171,8 @@ bool Map::TechAction(Tech& rTech) {
     const RofTechLevelRow* level = tables.FindTechLevel(rTech.ID, rTech.Level);
     if (rTech.Level <= 0 || !row || !level || row->TargetMapID != MapID)
         return false;
-    const int now = Player::Instance().NowTimeStamp;
-    if (now < SaturatingAdd(rTech.LastDoTime, level->Time) || !Act(row->Kind()))
+    const std::int64_t now = Player::Instance().NowTimeStamp;
+    if (now < rTech.LastDoTime + level->Time || !Act(row->Kind()))
         return false;
     rTech.LastDoTime = now;
     return true;

@@ -1,16 +1,32 @@
 #include "game/world/Player.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/platform/DeviceId.h"
 #include "game/flow/Ticks.h"
 #include "game/flow/save/DataStorageManager.h"
 #include "game/flow/tables/RofManager.h"
 #include "game/world/Saturate.h"
+#include "game/world/tutorial/GameNavigationConfig.h"
+
+#include <ranges>
 
 namespace Game {
 namespace {
 
 constexpr double PlanetSaveSeconds = 1;
+constexpr int FirstLaterStep = Player::LastRestartingStep + 1;
+
+/// The later steps only announce features, each when a cat of its level first arrives. A player who holds that cat
+/// already goes on from the next.
+int StepToGoOnFrom(int nBestCatID) {
+    const std::span steps = GameNavigationConfig::GameNavigations();
+    int step = FirstLaterStep;
+    while (step < std::ssize(steps) && steps[step].TriggerType == GNSTriggerType::UnlockCatDelay &&
+           steps[step].TriggerCatId <= nBestCatID)
+        ++step;
+    return step;
+}
 
 } // namespace
 
@@ -43,11 +59,44 @@ void Player::LoadData() {
     CurrentDisplayPlanetID = Data().CurrentPlanetId;
     if (Data().GameNavigationStep > LastRestartingStep)
         return;
+    if (const std::optional<std::string> progress = ProgressBeyondEarlySteps()) {
+        // A step that the progress contradicts was damaged or forged; starting over would throw the progress away.
+        const int step = StepToGoOnFrom(BestKnownCatID());
+        Log::Warning("The saved tutorial step {0} is behind the game, which has {1}. The game keeps its cats, and the "
+                     "tutorial goes on from step {2}.",
+                     Data().GameNavigationStep, *progress, step);
+        Data().GameNavigationStep = step;
+        Data().SetDirty();
+        return;
+    }
     // The early tutorial steps point at particular cats and boxes, so they can only be played from the beginning.
     Data().GameNavigationStep = 0;
     NewPlayerFirstEnter();
     Data().SetDirty();
     StageMgr.Restart();
+}
+
+/// The early steps end with buying the first technology, in the same write as the next step; they never leave the
+/// first planet, hand out no super box, and end before the cat that the first later step waits for.
+std::optional<std::string> Player::ProgressBeyondEarlySteps() {
+    const PlayerData& data = Data();
+    if (!data.TechList.empty())
+        return fmt::format("technology {0}", data.TechList.front().ID);
+    if (!data.SuperBox.empty())
+        return fmt::format("{0} super boxes", data.SuperBox.size());
+    if (data.CurrentPlanetId != 1)
+        return fmt::format("planet {0} as its current one", data.CurrentPlanetId);
+    if (const int best = BestKnownCatID(); best >= GameNavigationConfig::GameNavigations()[FirstLaterStep].TriggerCatId)
+        return fmt::format("known cat {0}", best);
+    return std::nullopt;
+}
+
+int Player::BestKnownCatID() {
+    int best = 0;
+    for (Planet& planet : StageMgr.Planets | std::views::filter(&Planet::IsUnlock))
+        for (const Cat* cat : planet.GetAllCats())
+            best = std::max(best, cat->ID);
+    return best;
 }
 
 void Player::NewPlayerFirstEnter() {
@@ -66,7 +115,9 @@ std::string Player::GetRandomName() const {
 
 void Player::CalcNowTimeStamp() {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(Time::LocalNow().time_since_epoch());
-    NowTimeStamp = static_cast<int>(seconds.count());
+    // A clock set before 1970 stops the game clock at its first second rather than going below it: a stamp of 0 marks
+    // a new player, who is given the starting gold in place of what they have.
+    NowTimeStamp = std::max<std::int64_t>(seconds.count(), 1);
 }
 
 void Player::FrequencySave(double fRealTime) {
@@ -85,7 +136,7 @@ void Player::InputGMCommand(std::string_view rContent) {
 }
 
 void Player::AddDiamonds(int nCount) {
-    Data().Diamond = SaturatingAdd(Data().Diamond, nCount);
+    Data().Diamond = std::max(SaturatingAdd(Data().Diamond, nCount), 0);
     Data().SetDirty();
 }
 

@@ -6,6 +6,7 @@
 #include "game/world/StageManager.h"
 
 #include <functional>
+#include <optional>
 
 namespace Game {
 
@@ -40,7 +41,7 @@ public:
     PlayerData& Data() const { return Deref(mData).Value(); }
     int GetPurchaseCount(int nCatID) const { return Data().CatPurchaseCountDic[nCatID]; }
     void IncrementPurchaseCount(int nCatID);
-    /// Stops at the largest count that the record can hold.
+    /// A negative count takes diamonds away. Stops at 0 and at the largest count that the record can hold.
     void AddDiamonds(int nCount);
     int GetCatNumByID(int nPlanetID, int nCatID) { return StageMgr.GetCatNumByID(nPlanetID, nCatID); }
     int GetCurrentPlanetMapIndex();
@@ -97,8 +98,8 @@ public:
     /// The stage puts itself here; the world also runs without one.
     MapDisplay UpdateStageMap;
     int CurrentDisplayPlanetID = 0;
-    /// The game clock: whole seconds of local time since 1970.
-    int NowTimeStamp = 0;
+    /// The game clock: whole seconds of local time since 1970, and at least 1.
+    std::int64_t NowTimeStamp = 0;
     bool IsTreasureBoxShouldShow = false;
     /// What the last OfflineProduction credited.
     double LastOfflineProduction = 0;
@@ -107,7 +108,11 @@ private:
     friend TSingleton;
     Player() = default;
 
-    int SecondsSinceLastCredit() const;
+    std::int64_t SecondsSinceLastCredit() const;
+    /// Null when the early tutorial steps may be played again; otherwise what the player has got beyond them.
+    std::optional<std::string> ProgressBeyondEarlySteps();
+    /// The best kind known on the planets that are open.
+    int BestKnownCatID();
     void CreditOffline(int nSeconds);
     void RunTechs(Map& rMap, bool bBoxTechs);
     bool MeetsCondition(int nHoldingPlanetID, int nAskingPlanetID);

@@ -69,9 +69,9 @@ void Player::AddGoldFromSecond(int nSeconds) {
 }
 
 /// 0 for a new player; negative when the clock was set back.
-int Player::SecondsSinceLastCredit() const {
-    const int last = Data().LastIncProductionTime;
-    return last > 0 ? SaturatingSubtract(NowTimeStamp, last) : 0;
+std::int64_t Player::SecondsSinceLastCredit() const {
+    const std::int64_t last = Data().LastIncProductionTime;
+    return last > 0 ? NowTimeStamp - last : 0;
 }
 
 bool Player::IsOfflineOverTime() const {
@@ -80,7 +80,7 @@ bool Player::IsOfflineOverTime() const {
 
 void Player::OfflineProduction() {
     PlayerData& data = Data();
-    const int away = SecondsSinceLastCredit();
+    const std::int64_t away = SecondsSinceLastCredit();
     data.LastIncProductionTime = NowTimeStamp;
     LastOfflineProduction = 0;
     if (away <= 0)
@@ -90,10 +90,10 @@ void Player::OfflineProduction() {
     if (const Tech* tech = GetTechByID(RofTechRow::OfflineTechID)) {
         const RofTechLevelRow* level = RofManager::Instance().FindTechLevel(tech->ID, tech->Level);
         const double before = data.Gold;
-        CreditOffline(std::min(away, level ? level->Time : 0));
+        CreditOffline(Saturate(std::min<std::int64_t>(away, level ? level->Time : 0)));
         LastOfflineProduction = data.Gold - before;
     } else {
-        RefreshSpeedUpTime(away);
+        RefreshSpeedUpTime(Saturate(away));
     }
     data.SetDirty();
 }

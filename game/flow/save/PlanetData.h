@@ -28,10 +28,13 @@ struct MapData {
 /// The saved form of a planet; the planet copies itself into it when it saves.
 class PlanetData : public DataTableBase {
 public:
-    static std::string TableName(int nPlanetID) { return "PlanetData" + std::to_string(nPlanetID); }
+    static constexpr std::string_view TablePrefix = "PlanetData";
+
+    static std::string TableName(int nPlanetID) { return std::string(TablePrefix) + std::to_string(nPlanetID); }
 
     static void Describe(TypeBuilder<PlanetData>& rType);
 
+    /// Needs Table, whose name tells the planet.
     void CheckPlayable() const override;
 
     /// Stays 0: the table's name tells the planet.

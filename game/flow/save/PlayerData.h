@@ -3,10 +3,16 @@
 #include "core/collections/Dict.h"
 #include "game/flow/save/DataTableBase.h"
 
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
 namespace Game {
+
+/// The game clock counts whole seconds of local time since 1970, in 64 bits, so that no date overflows it. This is the
+/// last second that a reading of the wall clock can give.
+inline constexpr std::int64_t LatestClockSecond =
+    std::chrono::duration_cast<std::chrono::seconds>(std::chrono::milliseconds::max()).count();
 
 /// An owned technology.
 struct Tech {
@@ -15,12 +21,18 @@ struct Tech {
     int ID = 0;
     int Level = 0;
     /// The game-clock second of its last action.
-    int LastDoTime = 0;
+    std::int64_t LastDoTime = 0;
 };
 
 /// A running multiplier of the production.
 struct SpeedUpRatio {
+    /// The ratios of the prizes of the lucky wheel and the treasure box. The speed-up panel's is a parameter.
+    static constexpr int TriplePrize = 3;
+    static constexpr int FivefoldPrize = 5;
+
     static void Describe(TypeBuilder<SpeedUpRatio>& rType);
+    /// The largest ratio that the game grants. Without the parameter table, the prizes alone.
+    static int Largest();
 
     int Ratio = 0;
     /// Seconds left.
@@ -39,7 +51,7 @@ public:
 
     static void Describe(TypeBuilder<PlayerData>& rType);
 
-    /// Whether that amount can be saved and read back.
+    /// Whether that amount can be saved, read back and played: it is not negative and not too large for the text.
     static bool CanHoldGold(double fGold);
 
     void CheckPlayable() const override;
@@ -56,8 +68,8 @@ public:
     int TurnTableCount = 0;
     /// The day of the wheel's last refill, in Ticks.
     std::int64_t TurnTableDateTime = 0;
-    /// The game-clock second of the last production credit; 0 or less marks a new player.
-    int LastIncProductionTime = 0;
+    /// The game-clock second of the last production credit; 0 marks a new player.
+    std::int64_t LastIncProductionTime = 0;
     /// Purchases by cat ID.
     Dict<int, int> CatPurchaseCountDic;
     std::vector<SpeedUpRatio> SpeedUpList;

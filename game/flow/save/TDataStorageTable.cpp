@@ -9,7 +9,7 @@
 namespace Game {
 namespace {
 
-Ptr<DataTableBase> ReadRecord(const std::string& rText, const Type& rType) {
+Ptr<DataTableBase> ReadRecord(const std::string& rText, const Type& rType, IDataStorageTable& rOwner) {
     const Ptr<JsonNode> node = JsonParser::Parse(rText);
     if (!std::dynamic_pointer_cast<JsonClass>(node))
         throw FormatError("It is no JSON object.");
@@ -21,7 +21,8 @@ Ptr<DataTableBase> ReadRecord(const std::string& rText, const Type& rType) {
     if (hasLostValue)
         throw FormatError("One of its values is of the wrong kind.");
 
-    Deref(record).CheckPlayable();
+    Deref(record).Table = &rOwner;
+    record->CheckPlayable();
     return record;
 }
 
@@ -38,7 +39,7 @@ void DataStorageTable::Load() {
 
 Ptr<DataTableBase> DataStorageTable::TryRead(const std::string& rText) {
     try {
-        return ReadRecord(rText, RecordType());
+        return ReadRecord(rText, RecordType(), *this);
     } catch (const std::exception& rFailure) {
         const std::filesystem::path copy = DataStorageManager::Instance().KeepDamagedStore();
         if (!std::exchange(mIsDamageReported, true))

@@ -12,4 +12,10 @@ int ValueOf(Parameter nParameter) {
     return row->Param1;
 }
 
+std::optional<int> FindValueOf(Parameter nParameter) {
+    const RofTable<RofParameterRow>* table = RofManager::Instance().FindParameterTable();
+    const RofParameterRow* row = table ? table->GetDataByID(static_cast<int>(nParameter)) : nullptr;
+    return row ? std::optional(row->Param1) : std::nullopt;
+}
+
 } // namespace Game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace Game {
 
 /// The rows of the parameter table.
@@ -18,5 +20,7 @@ enum class Parameter {
 
 /// The row's Param1. Throws NullError when the row is missing.
 int ValueOf(Parameter nParameter);
+/// The row's Param1, or nothing when the table or the row is missing.
+std::optional<int> FindValueOf(Parameter nParameter);
 
 } // namespace Game

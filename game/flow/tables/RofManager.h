@@ -53,6 +53,13 @@ public:
     const RofTable<RofTechLevelRow>& RofTechLevelTable() const { return Deref(mTechLevel); }
     const RofTable<RofNamesRow>& RofNamesTable() const { return Deref(mNames); }
 
+    // These give null for a table that was not read. The launch has failed then, so a saved record cannot be judged by
+    // the table, and must not be blamed for its absence.
+    const RofTable<RofParameterRow>* FindParameterTable() const { return Find(mParameter); }
+    const RofTable<RofCatRow>* FindCatTable() const { return Find(mCat); }
+    const RofTable<RofTechRow>* FindTechTable() const { return Find(mTech); }
+    const RofTable<RofTechLevelRow>* FindTechLevelTable() const { return Find(mTechLevel); }
+
     /// Null when the technology has no such level.
     const RofTechLevelRow* FindTechLevel(int nTechID, int nLevel) const;
 
@@ -62,6 +69,11 @@ private:
     using Slot = std::optional<RofTable<TRow>>;
 
     RofManager() = default;
+
+    template <class TRow>
+    static const RofTable<TRow>* Find(const Slot<TRow>& rSlot) {
+        return rSlot ? &*rSlot : nullptr;
+    }
 
     template <class TRow, Slot<TRow> RofManager::*Table>
     static constexpr TableInfo Describe(ROFPathAttribute rPath);

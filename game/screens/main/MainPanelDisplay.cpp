@@ -2,6 +2,7 @@
 #include "engine/input/Input.h"
 #include "game/flow/LogicUtilTool.h"
 #include "game/flow/Text.h"
+#include "game/flow/save/PlayerData.h"
 #include "game/screens/common/Lookup.h"
 #include "game/screens/common/Popups.h"
 #include "game/screens/main/MainPanelController.h"
@@ -62,8 +63,8 @@ void MainPanelController::ShowWealth() {
 }
 
 void MainPanelController::ShowSpeedUps() const {
-    ShowSpeedUp(3, MainPanel->IsSpeedX3Display, MainPanel->SpeedX3Time);
-    ShowSpeedUp(5, MainPanel->IsSpeedX5Display, MainPanel->SpeedX5Time);
+    ShowSpeedUp(SpeedUpRatio::TriplePrize, MainPanel->IsSpeedX3Display, MainPanel->SpeedX3Time);
+    ShowSpeedUp(SpeedUpRatio::FivefoldPrize, MainPanel->IsSpeedX5Display, MainPanel->SpeedX5Time);
 }
 
 void MainPanelController::ShowUnlockedFeatures() const {

@@ -5,6 +5,7 @@
 #include "framework/events/EventManager.h"
 #include "game/flow/GameEvent.h"
 #include "game/flow/Text.h"
+#include "game/flow/save/PlayerData.h"
 #include "game/screens/common/Diamonds.h"
 #include "game/screens/common/RewardVideo.h"
 #include "game/screens/gift/AwardItem.h"
@@ -26,7 +27,8 @@ GainAward SuperBoxPrize(int nCount) {
 
 /// All are equally likely.
 std::vector<GainAward> Prizes() {
-    return {SpeedUpPrize(3, 120), SpeedUpPrize(5, 100), SuperBoxPrize(4)};
+    return {SpeedUpPrize(SpeedUpRatio::TriplePrize, 120), SpeedUpPrize(SpeedUpRatio::FivefoldPrize, 100),
+            SuperBoxPrize(4)};
 }
 
 } // namespace

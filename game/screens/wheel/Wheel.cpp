@@ -1,6 +1,7 @@
 #include "game/screens/wheel/Wheel.h"
 
 #include "game/flow/Text.h"
+#include "game/flow/save/PlayerData.h"
 
 #include <numeric>
 
@@ -23,10 +24,10 @@ constexpr Prize Prizes[SlotCount] = {
     {80, Gold, 1, 12, "treasure-golds", Text::Prize12HoursOfGold},
     {80, Gold, 1, 8, "treasure-golds", Text::Prize8HoursOfGold},
     {100, Diamonds, 20, 0, "treasure-diamond-icon", Text::Prize20Diamonds},
-    {150, SpeedUp, 5, 120, "times-5", Text::PrizeFivefoldGold},
+    {150, SpeedUp, SpeedUpRatio::FivefoldPrize, 120, "times-5", Text::PrizeFivefoldGold},
     {150, Diamonds, 10, 0, "treasure-diamond-icon", Text::Prize10Diamonds},
     {150, SuperBoxes, 4, 0, "shop_upgrade2", Text::SuperBoxes},
-    {200, SpeedUp, 3, 120, "times-3", Text::PrizeTripleGold},
+    {200, SpeedUp, SpeedUpRatio::TriplePrize, 120, "times-3", Text::PrizeTripleGold},
 };
 
 } // namespace

@@ -22,14 +22,19 @@ class SavingTest : public WorldTest {
 protected:
     static std::string Stored(const std::string& rKey) { return KeyValueStore::Instance().GetString(rKey); }
 
-    /// A saved player at that tutorial step, with 777 gold, three cats on the first planet and one on the second.
-    static void SaveProgress(int nStep) {
+    /// A saved player at that tutorial step, with 777 gold, who has been credited before.
+    static void SaveAtStep(int nStep) {
         Data().GameNavigationStep = nStep;
         Data().LastIncProductionTime = Me().NowTimeStamp;
         Data().Gold = 777;
+        Save();
+    }
+
+    /// The same, with three cats on the first planet and one on the second.
+    static void SaveProgress(int nStep) {
         MapOf(1).AddCat(10104, 3);
         MapOf(2).AddCat(10201, 1);
-        Save();
+        SaveAtStep(nStep);
     }
 };
 
@@ -69,15 +74,100 @@ TEST_F(SavingTest, EverythingComesBackAfterTheTutorial) {
 }
 
 TEST_F(SavingTest, AnUnfinishedTutorialRestartsTheWorldButKeepsThePurse) {
-    Me().AddTech(1);
-    SaveProgress(8);
+    // What the early steps leave: the first box's cat, a bought one and the cat they merged into.
+    MapOf(1).AddCat(10101, 1);
+    MapOf(1).AddCat(10102, 1);
+    Me().AddDiamonds(4);
+    Me().SpeedUp(2, 60);
+    SaveAtStep(8);
     Relaunch();
     EXPECT_EQ(Data().GameNavigationStep, 0);
-    EXPECT_EQ(Data().Gold, 777);
-    EXPECT_TRUE(Me().GetTechByID(1));
+    EXPECT_EQ(std::tie(Data().Gold, Data().Diamond), std::tuple(777, 4));
+    EXPECT_THAT(Data().SpeedUpList, ElementsAre(SpeedUpRatio{2, 60}));
     EXPECT_THAT(CatsOn(1), IsEmpty());
     EXPECT_THAT(CatsOn(2), IsEmpty());
     EXPECT_EQ(Stages().GetTotalProduction(), 0);
+}
+
+Map& FirstMap() {
+    return Player::Instance().StageMgr.Planets.at(0).Maps.at(0);
+}
+
+struct Progress {
+    const char* Name;
+    void (*Make)();
+    int SavedStep;
+    /// What the log names, and the step that the tutorial goes on from.
+    const char* Named;
+    int Step;
+};
+
+class TutorialProgressTest : public SavingTest, public testing::WithParamInterface<Progress> {};
+
+TEST_P(TutorialProgressTest, KeepsTheCatsOfASaveThatHasGotBeyondTheEarlySteps) {
+    const Progress& progress = GetParam();
+    progress.Make();
+    SaveAtStep(progress.SavedStep);
+    const std::map<int, int> cats = CatsOn(1);
+
+    Relaunch();
+    EXPECT_EQ(CatsOn(1), cats);
+    EXPECT_EQ(Data().GameNavigationStep, progress.Step);
+    EXPECT_EQ(Data().Gold, 777);
+    const std::string told =
+        fmt::format("The saved tutorial step {0} is behind the game, which has {1}. The game keeps "
+                    "its cats, and the tutorial goes on from step {2}.",
+                    progress.SavedStep, progress.Named, progress.Step);
+    EXPECT_THAT(LogCapture::Current().Lines(), testing::Contains(testing::HasSubstr(told)));
+
+    Save();
+    Relaunch();
+    EXPECT_EQ(Data().GameNavigationStep, progress.Step);
+    EXPECT_EQ(CatsOn(1), cats);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TutorialProgressTest,
+    testing::Values(Progress{"ATechnology", [] { Player::Instance().AddTech(1); }, 8, "technology 1", 9},
+                    Progress{"SuperBoxes", [] { Player::Instance().AddSuperBox(2); }, 3, "2 super boxes", 9},
+                    Progress{"ALaterKind", [] { FirstMap().AddCat(10104, 3); }, 5, "known cat 10104", 10},
+                    Progress{"AnotherPlanet",
+                             [] {
+                                 FirstMap().AddCat(10125, 1);
+                                 Player::Instance().DoUnlockNextPlanet();
+                             },
+                             0, "planet 2 as its current one", 12}),
+    [](const auto& rInfo) { return rInfo.param.Name; });
+
+TEST_F(SavingTest, LaunchesBeyondTheYearsOf32BitsKeepThePurse) {
+    using namespace std::chrono;
+    MapOf(1).AddCat(10104, 3);
+    Me().AddDiamonds(4);
+    SaveAtStep(12);
+    const auto launchAt = [this](Time::LocalTime rNow) {
+        Time::SetLocalNow(rNow);
+        Relaunch();
+        Me().OfflineProduction();
+        Pass(1);
+        Me().FrequencyProduction();
+        Save();
+        Relaunch();
+    };
+
+    launchAt(local_days(2040y / 6 / 1) + 12h);
+    EXPECT_EQ(std::tie(Data().Gold, Data().Diamond), std::tuple(777 + 120, 4));
+    const std::int64_t stamp = duration_cast<seconds>(Time::LocalNow().time_since_epoch()).count();
+    EXPECT_GT(stamp, INT32_MAX);
+    EXPECT_EQ(Data().LastIncProductionTime, stamp);
+    EXPECT_THAT(Stored(PlayerKey), testing::HasSubstr(fmt::format("\"LastIncProductionTime\":\"{0}\"", stamp)));
+
+    // The clock stands still before 1970, and nothing is credited until it is right again.
+    launchAt(local_days(1969y / 7 / 20) + 20h);
+    EXPECT_EQ(Me().NowTimeStamp, 1);
+    EXPECT_EQ(std::tie(Data().Gold, Data().Diamond), std::tuple(777 + 120, 4));
+
+    launchAt(local_days(2027y / 3 / 2));
+    EXPECT_EQ(std::tie(Data().Gold, Data().Diamond), std::tuple(777 + 2 * 120, 4));
 }
 
 TEST_F(SavingTest, PeriodicSavesKeepTheirSpacing) {

@@ -10,12 +10,15 @@ using testing::Pair;
 using GMTest = WorldTest;
 
 TEST_F(GMTest, ChangesThePurse) {
-    for (const char* line : {"resetgold", "addgold=2500.5", "adddia=9", "resetdia", "adddia=-3", "addspeed=2=60",
-                             "addspeed=2=60", "resetturn", "addsbox"})
+    for (const char* line : {"resetgold", "addgold=2500.5", "adddia=9", "adddia=-3", "addspeed=2=60", "addspeed=2=60",
+                             "resetturn", "addsbox"})
         Me().InputGMCommand(line);
-    EXPECT_EQ(std::tie(Data().Gold, Data().Diamond, Data().TurnTableCount), std::tuple(2500.5, -3, 10));
+    EXPECT_EQ(std::tie(Data().Gold, Data().Diamond, Data().TurnTableCount), std::tuple(2500.5, 6, 10));
     EXPECT_THAT(Data().SpeedUpList, ElementsAre(SpeedUpRatio{2, 120}));
     EXPECT_THAT(Data().SuperBox, ElementsAre(10101));
+
+    Me().InputGMCommand("adddia=-7");
+    EXPECT_EQ(Data().Diamond, 0) << "a purse is never negative";
 }
 
 TEST_F(GMTest, BadLinesChangeNothing) {
@@ -23,8 +26,9 @@ TEST_F(GMTest, BadLinesChangeNothing) {
     const std::string before = JsonParser::ToJsonNode(Data())->ToString();
     for (const char* line : {"addgold", "addgold=", "adddia=1.5", "addspeed=2", "addcat=x"})
         EXPECT_THROW(Me().InputGMCommand(line), FormatError) << line;
-    for (const char* line : {"", "AddGold=5", "addgold=NaN", "addgold=-Infinity", "addgold=1e308", "addcat=10401",
-                             "addcat=5", "addcat=-2147483648"})
+    for (const char* line : {"", "AddGold=5", "addgold=NaN", "addgold=-Infinity", "addgold=1e308", "addgold=-1.5e308",
+                             "addcat=10401", "addcat=5", "addcat=-2147483648", "addspeed=-2=60", "addspeed=0=60",
+                             "addspeed=6=60", "addspeed=2=-60", "addspeed=2=0"})
         Me().InputGMCommand(line);
     EXPECT_EQ(JsonParser::ToJsonNode(Data())->ToString(), before);
     EXPECT_FALSE(Stages().IsPlanetUnlocked(2));
