@@ -38,7 +38,10 @@ void RunMainLoop(Window& rWindow) {
         FrameLoop::RunFrame(Seconds(start - previous).count(), draw);
         previous = start;
 
-        if (WasSignalled)
+        const std::optional<std::string>& failure = Application::StartFailure();
+        if (failure)
+            rWindow.ShowError(*failure);
+        if (WasSignalled || failure)
             Application::Quit();
         else if (!LoadQueue::Instance().IsPending())
             std::this_thread::sleep_until(start + Seconds(1) / Application::TargetFrameRate());

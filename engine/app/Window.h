@@ -38,6 +38,8 @@ public:
     void Present();
     /// Draws the scene and returns the picture.
     Bitmap Screenshot();
+    /// Shows the text in a message box over the window until the player closes it. Offscreen it does nothing.
+    void ShowError(const std::string& rText) const;
 
 private:
     /// Holds the video system open.
@@ -51,6 +53,7 @@ private:
     void ReadSize();
 
     Video mVideo;
+    bool mIsOffscreen;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> mWindow;
     std::unique_ptr<void, void (*)(void*)> mContext;
     Ptr<Gpu> mGpu;
