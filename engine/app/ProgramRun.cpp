@@ -4,6 +4,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Runtime.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/text/Font.h"
 
 namespace Orvane {
 
@@ -15,6 +16,7 @@ ProgramRun::ProgramRun() {
 
 void ProgramRun::Start(const std::string& rScene) {
     try {
+        Font::Default()->OpenAll();
         Assets::OpenScene(rScene);
     } catch (const std::exception& rError) {
         // The window stays to tell the player.

@@ -14,8 +14,8 @@ public:
     /// Claims the data folder and starts the log there. Throws IoError when another run has it.
     ProgramRun();
 
-    /// Opens the scene, starts its components and tells them that the program has the focus. A scene that cannot be
-    /// read fails the launch (Application::FailToStart).
+    /// Opens the scene, starts its components and tells them that the program has the focus. A font or scene that
+    /// cannot be read fails the launch (Application::FailToStart).
     void Start(const std::string& rScene = StartScene);
     /// Tells the components that the program quits, saves the store and shuts the runtime down. False when the launch
     /// failed.

@@ -151,10 +151,12 @@ void Driver::Restart(const std::optional<SavedGame>& rSavedGame) {
 void Driver::Quit() {
     const std::filesystem::path dataFolder = Paths::DataFolder();
     const std::filesystem::path contentFolder = Paths::ContentFolder();
+    const std::filesystem::path fontFolder = Paths::FontFolder();
     const bool hasStarted = !mRun || mRun->Finish();
     mRun.reset();
     Paths::SetDataFolder(dataFolder);
     Paths::SetContentFolder(contentFolder);
+    Paths::SetFontFolder(fontFolder);
     CheckLog();
     if (!hasStarted)
         throw DriveError("The game could not start");

@@ -69,6 +69,7 @@ Bytes ImpossibleRowCount(Bytes rTable) {
 
 struct Fault {
     const char* Name;
+    /// In the bundle folder, or in the font folder when it ends in ".ttf".
     const char* File;
     Damage Harm;
     /// Where the game plays on without the asset.
@@ -95,6 +96,7 @@ const Fault Faults[] = {
     {"StageTemplate", "game/scene/catspawn.ab", FlipMiddle, true, "CatSpawn.template is damaged"},
     {"Sounds", "game/sound.ab", FlipMiddle, true, "is damaged"},
     {"AtlasTable", "game/ui/atlas_config.ab", Empty, true, "Not a zip archive"},
+    {"Font", "Quicksand-Bold.ttf", FlipByteAt(0), false, "Cannot read the font"},
 };
 
 void PrintTo(const Fault& rFault, std::ostream* pOut) {
@@ -105,8 +107,14 @@ class DamagedContentTest : public testing::TestWithParam<Fault> {
 protected:
     DamagedContentTest() {
         RegisterTypes();
-        copy(Paths::ContentFolder(), mContent.Path(), fs::copy_options::recursive);
-        Paths::SetContentFolder(mContent.Path());
+        copy(Paths::ContentFolder(), mContent / "content", fs::copy_options::recursive);
+        copy(Paths::FontFolder(), mContent / "fonts");
+        Paths::SetContentFolder(mContent / "content");
+        Paths::SetFontFolder(mContent / "fonts");
+    }
+
+    static fs::path PathOf(const fs::path& rFile) {
+        return (rFile.extension() == ".ttf" ? Paths::FontFolder() : Paths::BundleFolder()) / rFile;
     }
 
     static Drive::Driver Launch() {
@@ -140,7 +148,7 @@ TEST_P(DamagedContentTest, TellsWhichFileAndNeverBlamesTheSave) {
     const std::string playerID = PlayAWhile();
     const fs::path store = Paths::DataFolder() / "save.db";
     const Bytes saved = Files::ReadBytes(store);
-    fault.Harm(Paths::BundleFolder() / fault.File);
+    fault.Harm(PathOf(fault.File));
 
     Drive::Driver play = Launch();
     play.AllowError("");
