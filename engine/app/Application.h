@@ -35,8 +35,8 @@ void Quit();
 bool IsQuitting();
 
 /// For a launch that cannot go on: logs "The game cannot start. " and the reason as an error. The main loop then shows
-/// that line over the window and ends the program, with a failing status, once the player has closed it. The first
-/// reason is the one kept.
+/// that line in a message box over the window and ends the program once the player has closed it, or, where there is
+/// no box, when the window is closed; the exit status is a failure. The first reason is the one kept.
 void FailToStart(std::string_view rReason);
 /// The line that FailToStart logged, or none.
 const std::optional<std::string>& StartFailure();

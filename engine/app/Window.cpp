@@ -113,11 +113,14 @@ Bitmap Window::Screenshot() {
     return mGpu->ReadPixels();
 }
 
-void Window::ShowError(const std::string& rText) const {
+bool Window::ShowError(const std::string& rText) const {
     if (mIsOffscreen)
-        return;
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(mWindow.get()), rText.c_str(), mWindow.get()))
-        Log::Warning("Cannot show a message box: {0}", SDL_GetError());
+        return false;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(mWindow.get()), rText.c_str(),
+                                 mWindow.get()) == 0)
+        return true;
+    Log::Warning("Cannot show a message box: {0}", SDL_GetError());
+    return false;
 }
 
 void Window::ReadSize() {

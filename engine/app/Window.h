@@ -38,8 +38,9 @@ public:
     void Present();
     /// Draws the scene and returns the picture.
     Bitmap Screenshot();
-    /// Shows the text in a message box over the window until the player closes it. Offscreen it does nothing.
-    void ShowError(const std::string& rText) const;
+    /// Shows the text in a message box over the window until the player closes it. False when there is no box, as
+    /// offscreen.
+    bool ShowError(const std::string& rText) const;
 
 private:
     /// Holds the video system open.

@@ -29,6 +29,8 @@ void TellFailure(const Task<>& rLaunch) {
         // Quitting while it loads.
     } catch (const std::exception& rError) {
         Application::FailToStart(rError.what());
+        // In case the system has no message box to show it.
+        GameLoading::Instance().SetTips(Application::StartFailure().value());
     }
 }
 
