@@ -47,7 +47,8 @@ void Launch() {
     run.Start();
     QuitOncePlayable();
     RunMainLoop(window);
-    run.Finish();
+    if (!run.Finish())
+        throw ReportedError("The game could not start.");
 }
 
 void Steady() {

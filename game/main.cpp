@@ -23,7 +23,8 @@ void Play(const std::string& rDataFolder, const std::string& rSize) {
     AudioDevice::Instance().Open();
     run.Start();
     RunMainLoop(window);
-    run.Finish();
+    if (!run.Finish())
+        throw ReportedError("The game could not start.");
 }
 
 } // namespace

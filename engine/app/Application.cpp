@@ -20,6 +20,7 @@ struct ApplicationState {
     bool IsFocused = true;
     bool IsPaused = false;
     bool IsQuitting = false;
+    std::optional<std::string> StartFailure;
     int CoverCount = 0;
     float UncoveredTimeScale = 1;
 };
@@ -115,6 +116,18 @@ void Quit() {
 
 bool IsQuitting() {
     return State().IsQuitting;
+}
+
+void FailToStart(std::string_view rReason) {
+    std::optional<std::string>& failure = State().StartFailure;
+    if (failure)
+        return;
+    failure = fmt::format("The game cannot start. {0}", rReason);
+    Log::Error("{0}", *failure);
+}
+
+const std::optional<std::string>& StartFailure() {
+    return State().StartFailure;
 }
 
 } // namespace Orvane::Application

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 /// The running program, as the player's system sees it.
@@ -32,5 +33,12 @@ void EndCover();
 /// Ends the program after this frame, as closing the window does.
 void Quit();
 bool IsQuitting();
+
+/// For a launch that cannot go on: logs "The game cannot start. " and the reason as an error. The main loop then shows
+/// that line in a message box over the window and ends the program once the player has closed it, or, where there is
+/// no box, when the window is closed; the exit status is a failure. The first reason is the one kept.
+void FailToStart(std::string_view rReason);
+/// The line that FailToStart logged, or none.
+const std::optional<std::string>& StartFailure();
 
 } // namespace Orvane::Application

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Errors.h"
 #include "engine/base/Runtime.h"
 
 #include <CLI/CLI.hpp>
@@ -16,6 +17,8 @@ inline int RunCommandLine(CLI::App& rOptions, int nCount, char** rArguments, con
         rWork();
     } catch (const CLI::Success& rHelpRequest) {
         rOptions.exit(rHelpRequest);
+    } catch (const ReportedError&) {
+        status = EXIT_FAILURE;
     } catch (const std::exception& rError) {
         fmt::print(stderr, "{0}\n", rError.what());
         status = EXIT_FAILURE;

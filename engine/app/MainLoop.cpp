@@ -32,13 +32,17 @@ void RunMainLoop(Window& rWindow) {
         if (!Application::IsPaused())
             rWindow.Present();
     };
+    bool hasToldFailure = false;
     for (Clock::time_point previous = Clock::now(); !Application::IsQuitting();) {
         const Clock::time_point start = Clock::now();
         rWindow.PumpEvents();
         FrameLoop::RunFrame(Seconds(start - previous).count(), draw);
         previous = start;
 
-        if (WasSignalled)
+        // Without a message box the window itself stays, to say what the game has shown in it, until it is closed.
+        const std::optional<std::string>& failure = Application::StartFailure();
+        const bool hasShownBox = failure && !std::exchange(hasToldFailure, true) && rWindow.ShowError(*failure);
+        if (WasSignalled || hasShownBox)
             Application::Quit();
         else if (!LoadQueue::Instance().IsPending())
             std::this_thread::sleep_until(start + Seconds(1) / Application::TargetFrameRate());

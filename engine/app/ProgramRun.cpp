@@ -4,6 +4,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Runtime.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/text/Font.h"
 
 namespace Orvane {
 
@@ -14,16 +15,24 @@ ProgramRun::ProgramRun() {
 }
 
 void ProgramRun::Start(const std::string& rScene) {
-    Assets::OpenScene(rScene);
+    try {
+        Font::Default()->OpenAll();
+        Assets::OpenScene(rScene);
+    } catch (const std::exception& rError) {
+        // The window stays to tell the player.
+        return Application::FailToStart(rError.what());
+    }
     Scene::Current().StartPending();
     Scene::Current().NotifyFocus(Application::IsFocused());
 }
 
-void ProgramRun::Finish() {
+bool ProgramRun::Finish() {
+    const bool hasStarted = !Application::StartFailure();
     Scene::Current().NotifyQuit();
     // At this stage the scene has gone, so what its components wrote as they were destroyed is saved too.
     Runtime::AtShutdown([] { Guarded([] { KeyValueStore::Instance().Flush(); }); }, Runtime::ShutdownStage::Tasks);
     Runtime::Shutdown();
+    return hasStarted;
 }
 
 } // namespace Orvane

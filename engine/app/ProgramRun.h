@@ -14,10 +14,12 @@ public:
     /// Claims the data folder and starts the log there. Throws IoError when another run has it.
     ProgramRun();
 
-    /// Opens the scene, starts its components and tells them that the program has the focus.
+    /// Opens the scene, starts its components and tells them that the program has the focus. A font or scene that
+    /// cannot be read fails the launch (Application::FailToStart).
     void Start(const std::string& rScene = StartScene);
-    /// Tells the components that the program quits, saves the store and shuts the runtime down.
-    void Finish();
+    /// Tells the components that the program quits, saves the store and shuts the runtime down. False when the launch
+    /// failed.
+    [[nodiscard]] bool Finish();
 
 private:
     std::optional<LogFile> mLog;

@@ -2,6 +2,7 @@
 
 #include "engine/app/WindowEvents.h"
 #include "engine/base/Errors.h"
+#include "engine/base/Log.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/Graphics.h"
@@ -73,7 +74,8 @@ Window::Video::~Video() {
 }
 
 Window::Window(const WindowOptions& rOptions)
-    : mVideo(rOptions.IsOffscreen), mWindow(OpenWindow(rOptions), SDL_DestroyWindow),
+    : mVideo(rOptions.IsOffscreen), mIsOffscreen(rOptions.IsOffscreen),
+      mWindow(OpenWindow(rOptions), SDL_DestroyWindow),
       mContext(SDL_GL_CreateContext(mWindow.get()), SDL_GL_DeleteContext) {
     if (!mContext)
         throw IoError("Cannot draw with OpenGL ES 2: {0}", SDL_GetError());
@@ -109,6 +111,16 @@ Bitmap Window::Screenshot() {
     Graphics::DrawScene();
     mGpu->SetTarget(nullptr, {Vec2(0), Screen::Size()});
     return mGpu->ReadPixels();
+}
+
+bool Window::ShowError(const std::string& rText) const {
+    if (mIsOffscreen)
+        return false;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(mWindow.get()), rText.c_str(),
+                                 mWindow.get()) == 0)
+        return true;
+    Log::Warning("Cannot show a message box: {0}", SDL_GetError());
+    return false;
 }
 
 void Window::ReadSize() {

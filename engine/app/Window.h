@@ -38,6 +38,9 @@ public:
     void Present();
     /// Draws the scene and returns the picture.
     Bitmap Screenshot();
+    /// Shows the text in a message box over the window until the player closes it. False when there is no box, as
+    /// offscreen.
+    bool ShowError(const std::string& rText) const;
 
 private:
     /// Holds the video system open.
@@ -51,6 +54,7 @@ private:
     void ReadSize();
 
     Video mVideo;
+    bool mIsOffscreen;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> mWindow;
     std::unique_ptr<void, void (*)(void*)> mContext;
     Ptr<Gpu> mGpu;

@@ -52,6 +52,11 @@ struct IoError : Error {
     using Error::Error;
 };
 
+/// A failure that the user has been told of already, so that a program only ends with a failing status.
+struct ReportedError : Error {
+    using Error::Error;
+};
+
 /// Thrown into whoever awaits a cancelled task.
 struct CancelledError : Error {
     CancelledError() : Error("The operation was cancelled.") {}

@@ -14,6 +14,7 @@ namespace fs = std::filesystem;
 struct ChosenFolders {
     fs::path Data;
     fs::path Content;
+    fs::path Font;
 };
 
 /// Empty unless the variable holds an absolute path; the XDG rules say to ignore relative ones.
@@ -55,7 +56,12 @@ void SetContentFolder(const fs::path& rFolder) {
 }
 
 fs::path FontFolder() {
-    return ProgramFolder().parent_path() / "fonts";
+    const fs::path& chosen = Runtime::Local<ChosenFolders>().Font;
+    return chosen.empty() ? ProgramFolder().parent_path() / "fonts" : chosen;
+}
+
+void SetFontFolder(const fs::path& rFolder) {
+    Runtime::Local<ChosenFolders>().Font = fs::absolute(rFolder);
 }
 
 fs::path BundleFolder(const fs::path& rContentFolder) {

@@ -20,8 +20,9 @@ void SetDataFolder(const std::filesystem::path& rFolder);
 std::filesystem::path ContentFolder();
 void SetContentFolder(const std::filesystem::path& rFolder);
 
-/// The font files: "fonts" beside the program folder.
+/// The font files: "fonts" beside the program folder unless set.
 std::filesystem::path FontFolder();
+void SetFontFolder(const std::filesystem::path& rFolder);
 
 /// Where this platform's bundles and their version table lie inside a content folder.
 std::filesystem::path BundleFolder(const std::filesystem::path& rContentFolder = ContentFolder());

@@ -37,6 +37,11 @@ Event<Font>& Font::TextureRebuilt() {
     return Runtime::Local<Fonts>().TextureRebuilt;
 }
 
+void Font::OpenAll() {
+    for (size_t index = 0; index < mFiles.size(); ++index)
+        Face(index);
+}
+
 float Font::Advance(char32_t nCode) {
     const auto found = mAdvances.find(nCode);
     return found != mAdvances.end() ? found->second : mAdvances[nCode] = FaceWith(nCode).Advance(nCode);

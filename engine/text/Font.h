@@ -20,6 +20,8 @@ public:
     /// Raised when a font has started a new texture. Meshes made before stay right with the texture they hold.
     static Event<Font>& TextureRebuilt();
 
+    /// Opens every file now, so that a damaged one ends a launch rather than fails each text. Throws IoError.
+    void OpenAll();
     /// In ems.
     float Advance(char32_t nCode);
     float Ascent() { return Face(0).Ascent(); }

@@ -30,6 +30,8 @@ struct ABLoadEntry {
     std::vector<Ptr<ABLoadEntry>> HeldDependencies;
     /// Loads of it or from it that have not ended; it is not unloaded under them.
     int LoadsInFlight = 0;
+    /// Why its file could not be read the last time it was tried; empty once it could.
+    std::string Failure;
 };
 
 } // namespace Orvane::Framework

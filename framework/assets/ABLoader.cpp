@@ -21,11 +21,15 @@ Ptr<LoaderRequest> MakeRequest(const std::string& rBundleName, const std::string
     return request;
 }
 
+std::string NotFound(const std::string& rBundleName) {
+    return fmt::format("Can not find assetbundle: -- {0}", rBundleName);
+}
+
 /// Null, and logged, for a bundle that is not in the table.
 Ptr<ABLoadEntry> FindEntry(const std::string& rBundleName) {
     Ptr<ABLoadEntry> entry;
     if (!ABLoaderVersion::Instance().TryGetValue(rBundleName, entry))
-        Log::Error("Can not find assetbundle: -- {0}", rBundleName);
+        Log::Error("{0}", NotFound(rBundleName));
     return entry;
 }
 
@@ -83,8 +87,10 @@ Routine ABLoader::LoadEntry(Ptr<LoaderRequest> rRequest, Ptr<ABLoadEntry> rEntry
         if (isRealLoad && !rRequest->IsSimulate)
             co_await LoadDependencies(rEntry);
         co_await LoadAssetObject(rRequest, rEntry, isRealLoad);
+        rEntry->Failure.clear();
     } catch (const std::exception& rError) {
-        Log::Error("Can not load assetbundle: -- {0}: {1}", rEntry->ABName, rError.what());
+        rEntry->Failure = fmt::format("Can not load assetbundle: -- {0}: {1}", rEntry->ABName, rError.what());
+        Log::Error("{0}", rEntry->Failure);
     }
     rEntry->IsLoading = false;
     rEntry->IsLoadCompleted = rEntry->CacheAsset || rRequest->IsSimulate;
@@ -131,6 +137,13 @@ Routine ABLoader::LoadAssetObject(Ptr<LoaderRequest> rRequest, Ptr<ABLoadEntry> 
 
 Routine ABLoader::LoadAllAssets_ByAssetbundle(Ptr<LoaderRequest> rRequest, Ptr<ABLoadEntry> rEntry) {
     rRequest->AllAssets = co_await rEntry->CacheAsset->LoadAllAssets();
+}
+
+std::string ABLoader::FailureOf(const std::string& rAssetbundleName) const {
+    Ptr<ABLoadEntry> entry;
+    if (!ABLoaderVersion::Instance().TryGetValue(rAssetbundleName, entry))
+        return NotFound(rAssetbundleName);
+    return entry->Failure;
 }
 
 void ABLoader::UnloadAsset(const std::string& rAssetbundleName) {

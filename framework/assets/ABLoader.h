@@ -53,6 +53,10 @@ public:
     /// Releases each of LoadedAssetbundles once, and frees the assets that nothing uses.
     void UnloadAllLoadedAssetbundles();
 
+    /// Why a load of the bundle gave nothing: that it is not in the table, or why its file could not be read. Empty
+    /// when it was read.
+    std::string FailureOf(const std::string& rAssetbundleName) const;
+
     /// The bundles that were ever asked for, each once.
     std::vector<std::string> LoadedAssetbundles;
     std::vector<std::string> LoadedScenebundles;

@@ -28,6 +28,22 @@ Ptr<ABVersion> Require(const std::optional<ABVersion::LoaderRequest>& rRequest, 
     return rRequest->Version;
 }
 
+/// A table that reads but is damaged would send a bundle to a name that no load asks for.
+void RequireWhole(const ABVersion& rVersion, const std::string& rUrl) {
+    if (!rVersion.Entries)
+        throw FormatError("The version table {0} holds no table.", rUrl);
+    for (const auto& [key, entry] : *rVersion.Entries) {
+        if (!entry || !entry->D)
+            throw FormatError("The version table {0} lacks the entry of {1}, or its dependencies.", rUrl, key);
+        if (entry->N != key)
+            throw FormatError("The version table {0} lists {1} under the name {2}.", rUrl, entry->N, key);
+        for (const std::string& dependency : *entry->D)
+            if (!rVersion.Entries->ContainsKey(dependency))
+                throw FormatError("The version table {0} lets {1} depend on {2}, which it does not list.", rUrl, key,
+                                  dependency);
+    }
+}
+
 /// The name comes from a server and becomes a path, which must not lead out of the bundle folder.
 void RequireSafeName(const std::string& rName) {
     if (rName.empty() || std::filesystem::path(rName).has_root_path() || rName.find("..") != std::string::npos)
@@ -46,6 +62,7 @@ Task<> ABUpdater::Initialize() {
     GameLoading::Instance().StartLoading(TableInterval, LoadingTip);
     const std::string tableUrl = platform.GetStreamingUrl_CurPlatform(ABVersion::ABVersion_File_Bin);
     mStreamingVersion = Require(co_await ABVersion::Load(tableUrl), tableUrl);
+    RequireWhole(*mStreamingVersion, tableUrl);
     GenerateCombineVersion();
     GameLoading::Instance().Hide();
 }

@@ -18,7 +18,13 @@ Task<std::optional<ABVersion::LoaderRequest>> ReadTable(Task<Ptr<WWWAssist::Load
     if (!file->Bytes.empty()) {
         request = {std::make_shared<ABVersion>(), file->Url};
         BinaryReader reader(file->Bytes);
-        request->Version->Deserialize(reader);
+        try {
+            request->Version->Deserialize(reader);
+        } catch (const Error& rError) {
+            const std::size_t position = file->Bytes.size() - reader.Rest().size();
+            throw FormatError("The version table {0} cannot be read at byte {1}. {2}", file->Url, position,
+                              rError.what());
+        }
     }
     co_return request;
 }

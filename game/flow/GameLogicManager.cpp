@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "framework/app/GameLoading.h"
 #include "framework/app/LocalizationManager.h"
+#include "framework/assets/ABLoader.h"
 #include "framework/events/EventManager.h"
 #include "framework/sound/SoundAssetLoader.h"
 #include "framework/sound/SoundManager.h"
@@ -16,6 +17,7 @@
 #include "game/world/Player.h"
 #include "game/world/stage/StageRoot.h"
 #include "game/world/tutorial/GameNavigation.h"
+#include "ui/atlas/UIAssetLoader.h"
 #include "ui/atlas/UIAtlasManager.h"
 #include "ui/view/ViewManager.h"
 
@@ -28,6 +30,13 @@ void ApplySoundSwitches() {
     const PlayerData& data = Player::Instance().Data();
     SoundManager::Instance().SetIsBGMMuted(data.IsBGMMuted);
     SoundManager::Instance().SetIsEFXMuted(data.IsEFXMuted);
+}
+
+/// Without it there would be a bare stage and no way to play.
+void RequireMainPanel(const Ptr<View>& rView) {
+    if (!rView)
+        throw IoError("The main panel did not open. {0}",
+                      ABLoader::Instance().FailureOf(UIAssetLoader::BundleOf(ViewName::MainPanel)));
 }
 
 } // namespace
@@ -58,7 +67,8 @@ Task<> GameLogicManager::StartAsync() {
 
     GameLoading::Instance().StartLoading(EnteringBarSeconds, "Enter game world...");
     GameNavigation::Instance().Initialize();
-    co_await ViewManager::Instance().OpenAsync(ViewName::MainPanel, View::State::Fixing);
+    const Ptr<View> mainPanel = co_await ViewManager::Instance().OpenAsync(ViewName::MainPanel, View::State::Fixing);
+    RequireMainPanel(mainPanel);
     GameLoading::Instance().Hide();
     mIsStarted = true;
     SoundManager::Instance().PlayBGM("main_loop");

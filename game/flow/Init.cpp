@@ -22,6 +22,18 @@ constexpr const char* LoadingTip = "Game loading...";
 constexpr float FrameworkBarSeconds = 0.5f;
 constexpr float GameBarSeconds = 1;
 
+void TellFailure(const Task<>& rLaunch) {
+    try {
+        rLaunch.Result();
+    } catch (const CancelledError&) {
+        // Quitting while it loads.
+    } catch (const std::exception& rError) {
+        Application::FailToStart(rError.what());
+        // In case the system has no message box to show it.
+        GameLoading::Instance().SetTips(Application::StartFailure().value());
+    }
+}
+
 } // namespace
 
 void Init::OnStart() {
@@ -34,7 +46,9 @@ void Init::OnStart() {
     GameLoading::Instance().LoadingView = LoadingView_Orvane::SharedInstance();
     GameLoading::Instance().StartLoading(FrameworkBarSeconds, LoadingTip);
     CoroutineManager::Instance().Initialize();
-    Start_Async();
+    // Nothing awaits the launch, so its failure is told here, or the player would wait behind the loading view for
+    // ever.
+    Start_Async().OnCompleted(&TellFailure);
 }
 
 Task<> Init::Start_Async() {

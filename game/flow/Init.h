@@ -7,7 +7,7 @@
 namespace Game {
 
 /// The start scene's entry: brings up the framework behind the loading view and hands over to GameLogicManager. A step
-/// that fails is logged and ends the launch.
+/// that fails ends the launch, which tells the player why and ends the program (Application::FailToStart).
 class Init : public Component {
 private:
     void OnStart() override;

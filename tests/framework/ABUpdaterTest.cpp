@@ -95,12 +95,17 @@ TEST_F(Versions, AMissingCutOrHollowTableFaultsTheLaunch) {
     }
     for (const Bytes& hollow : {Bytes{0}, Bytes{1, 1, 0, 0, 0, 0, 0}}) {
         Files::WriteBytes(mTable, hollow);
-        EXPECT_THROW(ReadVersionTable(), NullError);
+        EXPECT_THROW(ReadVersionTable(), FormatError);
     }
-    const Ptr<ABVersionEntry> listless = MakeEntry("a", 1, 1);
+    const Ptr<ABVersionEntry> listless = MakeEntry("b", 1, 1);
     listless->D.reset();
-    SaveTable(mTable, {listless});
-    EXPECT_THROW(ReadVersionTable(), NullError);
+    const Ptr<ABVersionEntry> dependent = MakeEntry("b", 1, 1, {"a", "c"});
+    for (const Ptr<ABVersionEntry>& damaged : {listless, dependent}) {
+        SaveTable(mTable, {MakeEntry("a", 1, 1), damaged});
+        EXPECT_THAT([this] { ReadVersionTable(); },
+                    testing::ThrowsMessage<FormatError>(testing::HasSubstr("ABVersion.Bin")))
+            << damaged->N;
+    }
 }
 
 TEST_F(Versions, ForgedCountsAreRefusedAndMangledTablesFailCleanly) {

@@ -16,7 +16,8 @@ LogCapture* gCurrent = nullptr;
 LogCapture::LogCapture()
     : mSink([this](Log::Level nLevel, std::string_view rText) {
           mLines.emplace_back(rText);
-          if (nLevel == Log::Level::Error)
+          const auto allows = [rText](const std::string& rAllowed) { return rText.find(rAllowed) != rText.npos; };
+          if (nLevel == Log::Level::Error && std::ranges::none_of(mAllowed, allows))
               mErrors.emplace_back(rText);
       }) {
     gCurrent = this;

@@ -20,10 +20,13 @@ public:
     const std::vector<std::string>& Lines() const { return mLines; }
     /// The errors not taken yet.
     std::vector<std::string> TakeErrors();
+    /// Errors that contain the text are logged lines only, from now on.
+    void AllowErrors(std::string rText) { mAllowed.push_back(std::move(rText)); }
 
 private:
     std::vector<std::string> mLines;
     std::vector<std::string> mErrors;
+    std::vector<std::string> mAllowed;
     Log::Sink mSink;
 };
 

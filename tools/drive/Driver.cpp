@@ -151,12 +151,15 @@ void Driver::Restart(const std::optional<SavedGame>& rSavedGame) {
 void Driver::Quit() {
     const std::filesystem::path dataFolder = Paths::DataFolder();
     const std::filesystem::path contentFolder = Paths::ContentFolder();
-    if (mRun)
-        mRun->Finish();
+    const std::filesystem::path fontFolder = Paths::FontFolder();
+    const bool hasStarted = !mRun || mRun->Finish();
     mRun.reset();
     Paths::SetDataFolder(dataFolder);
     Paths::SetContentFolder(contentFolder);
+    Paths::SetFontFolder(fontFolder);
     CheckLog();
+    if (!hasStarted)
+        throw DriveError("The game could not start");
 }
 
 void Driver::Launch(const std::optional<SavedGame>& rSavedGame) {

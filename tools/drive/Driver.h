@@ -78,7 +78,8 @@ public:
 
     /// Quits and launches again at the same time of day, with the store's whole content replaced if that is given.
     void Restart(const std::optional<SavedGame>& rSavedGame = std::nullopt);
-    /// As closing the window does. This shuts the runtime down, keeping only the choice of folders.
+    /// As closing the window does. This shuts the runtime down, keeping only the choice of folders. Throws DriveError,
+    /// after the shutdown, when the launch failed.
     void Quit();
 
 private:

@@ -10,11 +10,11 @@ namespace {
 
 using Framework::ABLoader;
 
-std::string BundleOf(std::string_view rViewName) {
+} // namespace
+
+std::string UIAssetLoader::BundleOf(std::string_view rViewName) {
     return fmt::format("game/ui/prefabs/{0}.ab", Core::TextTool::ToLower(rViewName));
 }
-
-} // namespace
 
 Task<UIAssetLoader::LoaderRequest> UIAssetLoader::LoadUI(std::string rViewName) const {
     const bool isSimulate = Framework::ABPlatform::Instance().IsSumilateMode_GUI();

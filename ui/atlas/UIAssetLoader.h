@@ -14,6 +14,9 @@ public:
         std::string ViewName;
     };
 
+    /// The name of the bundle that holds the view's template.
+    static std::string BundleOf(std::string_view rViewName);
+
     Task<LoaderRequest> LoadUI(std::string rViewName) const;
     void UnloadUI(std::string_view rViewName) const;
 

@@ -44,6 +44,8 @@ public:
     Handle<Orvane::SceneObject> SceneObject;
     Handle<UI::ViewModelContainer> ViewModelContainer;
     Ptr<Core::ViewController> ViewController;
+    /// Set once its per-frame hook has failed.
+    bool HasFailedToUpdate = false;
 
 private:
     bool mIsDisposed = false;

@@ -51,7 +51,10 @@ Task<Ptr<View>> ViewManager::OpenView(std::string rViewName, Handle<SceneObject>
         if (!view->IsDisposed())
             co_await view->Open();
     } catch (const std::exception& rError) {
-        Log::Error("{0}\nwhile opening {1}", rError.what(), rViewName);
+        // Half made, its buttons would be dead while its dim caught every touch.
+        Log::Error("The view {0} cannot open, and is closed. {1}", rViewName, rError.what());
+        if (!view->IsDisposed())
+            Remove(view);
     }
     if (view->IsDisposed())
         co_return nullptr;
@@ -115,7 +118,17 @@ void ViewManager::Update() const {
             open.push_back((*views)[guid]);
     for (const Ptr<View>& view : open)
         if (!view->IsDisposed())
-            view->Update();
+            Tick(*view);
+}
+
+void ViewManager::Tick(View& rView) {
+    try {
+        rView.Update();
+    } catch (const std::exception& rError) {
+        // A hook that fails once fails every frame, and the log would hold nothing else.
+        if (!std::exchange(rView.HasFailedToUpdate, true))
+            Log::Error("The view {0} failed in its frame, and stays open. {1}", rView.ViewName, rError.what());
+    }
 }
 
 Handle<SceneObject> ViewManager::RootFor(View::State nViewState) const {

@@ -16,8 +16,9 @@ public:
     void Initialize();
 
     /// The callback runs once the controller has opened and its handlers are bound, before VIEW_EVENT_OPENED: the place
-    /// to send the new view its data. With a missing template, or a view closed during its opening, there is no
-    /// callback, no event and no result.
+    /// to send the new view its data. With a missing template, a view closed during its opening, or one whose
+    /// controller failed to initialize or open (that view is closed at once), there is no callback, no event and no
+    /// result.
     void Open(std::string rViewName, View::State nViewState, ViewCallback rOpenCompleted = nullptr);
     Task<Ptr<View>> OpenAsync(std::string rViewName, View::State nViewState, ViewCallback rOpenCompleted = nullptr);
     Task<Ptr<View>> OpenViewAsync(std::string rViewName, View::State nViewState, ViewCallback rOpenCompleted);
@@ -55,6 +56,8 @@ private:
     Views& ListFor(View::State nViewState);
     Ptr<View> Find(const std::string& rViewGUID) const;
     void Remove(const Ptr<View>& rView);
+    /// A failure is logged for the first time only, and the pass goes on.
+    static void Tick(View& rView);
 
     Views mCurFrameViews;
     Views mCurPageViews;

@@ -36,7 +36,8 @@ std::optional<fs::path> OverrideFolder() {
 template <class TRow, RofManager::Slot<TRow> RofManager::*Table>
 constexpr RofManager::TableInfo RofManager::Describe(ROFPathAttribute rPath) {
     return {rPath, &RofTable<TRow>::MakeRow,
-            [](RofManager& rManager, ByteView rFile) { (rManager.*Table).emplace(rFile); }};
+            [](RofManager& rManager, ByteView rFile) { (rManager.*Table).emplace(rFile); },
+            [](const RofManager& rManager) { return (rManager.*Table).has_value(); }};
 }
 
 std::span<const RofManager::TableInfo> RofManager::Tables() {
@@ -60,14 +61,21 @@ Task<> RofManager::Initialize(std::string rBundlePath) {
     }
     const bool isSimulated = ABPlatform::Instance().IsSumilateMode_Config();
     const auto request = co_await ABLoader::Instance().LoadAllAssets(rBundlePath, isSimulated);
-    if (!request->AllAssets)
-        co_return;
-    LoadFromAssets(*request->AllAssets);
-    ABLoader::Instance().UnloadAsset(rBundlePath);
+    LoadBundle(*request, rBundlePath);
 }
 
-void RofManager::LoadFromAssets(const std::vector<Ptr<Asset>>& rAssets) {
-    LoadTables([&rAssets](const std::string& rName) -> const Bytes* {
+void RofManager::LoadBundle(const ABLoader::LoaderRequest& rRequest, const std::string& rBundlePath) {
+    // The saved records are checked against the tables, and would be taken for damaged without them.
+    if (!rRequest.AllAssets)
+        throw IoError("The tables cannot be read. {0}", ABLoader::Instance().FailureOf(rBundlePath));
+    LoadFromAssets(*rRequest.AllAssets, rBundlePath);
+    ABLoader::Instance().UnloadAsset(rBundlePath);
+    if (const std::string missing = MissingTables(); !missing.empty())
+        throw IoError("{0} lacks the tables {1}.", rBundlePath, missing);
+}
+
+void RofManager::LoadFromAssets(const std::vector<Ptr<Asset>>& rAssets, std::string_view rBundlePath) {
+    LoadTables(rBundlePath, [&rAssets](const std::string& rName) -> const Bytes* {
         const auto found = std::ranges::find_if(
             rAssets, [&rName](const Ptr<Asset>& rAsset) { return rAsset && rAsset->Name() == rName; });
         const auto* text = found == rAssets.end() ? nullptr : dynamic_cast<const TextAsset*>(found->get());
@@ -80,16 +88,31 @@ void RofManager::LoadFromFolder(const fs::path& rFolder) {
     for (const fs::directory_entry& entry : fs::directory_iterator(rFolder))
         if (entry.is_regular_file())
             files.Add(entry.path().stem().string(), Files::ReadBytes(entry.path()));
-    LoadTables([&files](const std::string& rName) { return files.Find(rName); });
+    LoadTables(rFolder.string(), [&files](const std::string& rName) { return files.Find(rName); });
 }
 
-void RofManager::LoadTables(const std::function<const Bytes*(const std::string&)>& rFindFile) {
+void RofManager::LoadTables(std::string_view rSource,
+                            const std::function<const Bytes*(const std::string&)>& rFindFile) {
     for (const TableInfo& table : Tables()) {
-        if (const Bytes* file = rFindFile(table.Path.AssetName))
-            table.Build(*this, *file);
-        else
+        const Bytes* file = rFindFile(table.Path.AssetName);
+        if (!file) {
             Log::Error("Cannot find rof asset {0}.", table.Path.AssetName);
+            continue;
+        }
+        try {
+            table.Build(*this, *file);
+        } catch (const Error& rError) {
+            throw FormatError("{0}: the table {1} cannot be read. {2}", rSource, table.Path.AssetName, rError.what());
+        }
     }
+}
+
+std::string RofManager::MissingTables() const {
+    std::string names;
+    for (const TableInfo& table : Tables())
+        if (!table.IsLoaded(*this))
+            names += fmt::format("{0}{1}", names.empty() ? "" : ", ", table.Path.AssetName);
+    return names;
 }
 
 std::string RofManager::GetMultiLanguage(int nTextID) const {

@@ -2,6 +2,7 @@
 
 #include "core/TSingleton.h"
 #include "engine/task/Task.h"
+#include "framework/assets/ABLoader.h"
 #include "game/flow/tables/RofRows.h"
 #include "game/flow/tables/RofTable.h"
 
@@ -30,14 +31,17 @@ public:
         ROFPathAttribute Path;
         RofTableBase::RowFactory MakeRow;
         void (*Build)(RofManager& rManager, ByteView rFile);
+        bool (*IsLoaded)(const RofManager& rManager);
     };
 
     /// Every table, in the order of loading.
     static std::span<const TableInfo> Tables();
 
-    /// A table that is missing is logged; one that is damaged throws.
+    /// Throws IoError, after logging each table that is missing, when the bundle cannot be read or lacks a table, and
+    /// FormatError for a damaged table; each names the bundle.
     Task<> Initialize(std::string rBundlePath);
-    void LoadFromAssets(const std::vector<Ptr<Asset>>& rAssets);
+    /// A table that is missing is logged; one that is damaged throws FormatError, naming the source, table and row.
+    void LoadFromAssets(const std::vector<Ptr<Asset>>& rAssets, std::string_view rBundlePath = BundlePath);
     /// Each table from the file of its name, whatever the extension.
     void LoadFromFolder(const std::filesystem::path& rFolder);
 
@@ -78,8 +82,12 @@ private:
     template <class TRow, Slot<TRow> RofManager::*Table>
     static constexpr TableInfo Describe(ROFPathAttribute rPath);
 
-    /// rFindFile gives the bytes of an asset name, or null.
-    void LoadTables(const std::function<const Bytes*(const std::string&)>& rFindFile);
+    /// Throws when the bundle gave no tables, or not all of them.
+    void LoadBundle(const Framework::ABLoader::LoaderRequest& rRequest, const std::string& rBundlePath);
+    /// rFindFile gives the bytes of an asset name, or null. rSource names the bundle or folder.
+    void LoadTables(std::string_view rSource, const std::function<const Bytes*(const std::string&)>& rFindFile);
+    /// Their names, separated by commas; empty when all were read.
+    std::string MissingTables() const;
 
     Slot<RofLanguageRow> mLanguage;
     Slot<RofParameterRow> mParameter;

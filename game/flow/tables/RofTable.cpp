@@ -15,10 +15,15 @@ RofTableBase::RofTableBase(ByteView rFile, RowFactory rMakeRow) {
 
     int cursor = static_cast<int>(rFile.size() - reader.Rest().size());
     for (std::uint32_t position = 0; position < rowCount; ++position) {
-        const Ptr<IRofBase> row = rMakeRow();
-        cursor = row->ReadBody(rFile, cursor);
-        mIDMap.Add(row->ID, row);
-        mRowMap.Add(mRowNum++, row->ID);
+        try {
+            const Ptr<IRofBase> row = rMakeRow();
+            const int next = row->ReadBody(rFile, cursor);
+            mIDMap.Add(row->ID, row);
+            mRowMap.Add(mRowNum++, row->ID);
+            cursor = next;
+        } catch (const Error& rError) {
+            throw FormatError("Row {0} of {1}, from byte {2}: {3}", position + 1, rowCount, cursor, rError.what());
+        }
     }
 }
 

@@ -17,7 +17,7 @@ public:
     static constexpr std::size_t HeaderSize = 64;
     static constexpr std::size_t DescriptorTailSize = 2;
 
-    /// Throws FormatError for a file that ends early and ArgumentError for a repeated ID.
+    /// Throws FormatError for a file that ends early or a repeated ID, naming the row and its first byte.
     RofTableBase(ByteView rFile, RowFactory rMakeRow);
 
     int RowNum() const { return mRowNum; }

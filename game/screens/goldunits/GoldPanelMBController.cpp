@@ -8,14 +8,23 @@
 #include "game/flow/Text.h"
 #include "game/world/Player.h"
 
+#include <array>
+#include <span>
+
 namespace Game {
 namespace {
 
 constexpr int RowCount = 60;
-/// So many rows show above the player's own. Nearer than this to either end, the list goes to that end.
+/// So many rows show above the player's own.
 constexpr int RowsOfContext = 4;
-/// The list puts the row it is given at the top, so any later one would leave most of the page empty.
-constexpr int TopOfLastPage = RowCount - 2 * RowsOfContext;
+/// The units of the top rows, which show from the first row.
+constexpr std::array FirstPageUnits = {"", "K", "M", "B", "t"};
+/// The units of the bottom rows, which show the list's last row at the top.
+constexpr std::array LastPageUnits = {"Mi", "Mj", "Mk", "Ml"};
+
+bool IsOneOf(const std::string& rUnit, std::span<const char* const> rUnits) {
+    return std::ranges::find(rUnits, rUnit) != rUnits.end();
+}
 
 Ptr<GoldUnitItem> MakeRow(int nRow) {
     const int power = nRow + 1;
@@ -75,14 +84,14 @@ Routine GoldPanelMBController::ScrollToOwnUnit(Ptr<GoldPanelMBViewModel> rPanel)
     // The list must be bound and have its cells first.
     co_await Wait::NextFrame();
     co_await Wait::NextFrame();
-    const std::optional<int> row = RowOfUnit(*rPanel->GoldUnitList.Get(), UnitOf(Player::Instance().Data().Gold));
-    if (!row || *row < RowsOfContext) {
+    const std::string unit = UnitOf(Player::Instance().Data().Gold);
+    if (IsOneOf(unit, FirstPageUnits)) {
         rPanel->CurDisplayIndex = 0;
-    } else if (*row >= RowCount - RowsOfContext) {
-        rPanel->CurDisplayIndex = TopOfLastPage;
-    } else {
+    } else if (IsOneOf(unit, LastPageUnits)) {
+        rPanel->CurDisplayIndex = RowCount - 1;
+    } else if (const std::optional<int> row = RowOfUnit(*rPanel->GoldUnitList.Get(), unit)) {
         rPanel->CurDisplayIndex = *row - RowsOfContext;
-        Log::Info("当前显示的为{0}", *row);
+        Log::Error("当前显示的为{0}", *row);
     }
 }
 

@@ -73,10 +73,11 @@ void TechnologyPanelMBController::RefreshPanel() const {
     TechnologyPanelMB->TechnologyItemList->Clear();
     for (int position = 0; position < tables.RofTechTable().RowNum(); ++position) {
         const RofTechRow& tech = Deref(tables.RofTechTable().GetDataByRow(position));
-        if (const Tech* owned = player.GetTechByID(tech.ID)) {
-            const RofTechLevelRow& level = Deref(tables.FindTechLevel(tech.ID, owned->Level));
+        const Tech* owned = player.GetTechByID(tech.ID);
+        // A saved level that has no row counts as not owned, so that one record cannot empty the panel.
+        if (const RofTechLevelRow* level = owned ? tables.FindTechLevel(tech.ID, owned->Level) : nullptr) {
             const RofTechLevelRow* next = tables.FindTechLevel(tech.ID, owned->Level + 1);
-            AddRow(level, OwnedState(level, next), OwnedDescription(level, next));
+            AddRow(*level, OwnedState(*level, next), OwnedDescription(*level, next));
         } else if (rank >= tech.UnlockingCondition1) {
             const RofTechLevelRow& level = Deref(tables.FindTechLevel(tech.ID, 0));
             AddRow(level, HasKindsFor(level) ? TechState::Buy : TechState::Blocked, level.PetPhrase());

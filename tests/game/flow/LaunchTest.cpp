@@ -82,7 +82,7 @@ TEST_F(LaunchTest, AWideWindowShowsAColumn) {
     EXPECT_EQ(Play.Get("UICamera")->GetComponent<Camera>()->PixelRect(), (Rect{{0, 0}, {405, 720}}));
 }
 
-TEST(Launch, WithoutTablesItStaysBehindTheLoadingViewAndSavesNothing) {
+TEST(Launch, WithoutTablesItSaysWhyOnTheLoadingViewAndSavesNothing) {
     RegisterTypes();
     const TempFolder content;
     copy(Paths::ContentFolder(), content.Path(), std::filesystem::copy_options::recursive);
@@ -93,7 +93,9 @@ TEST(Launch, WithoutTablesItStaysBehindTheLoadingViewAndSavesNothing) {
     RunSeconds(3);
     Scene::Current().NotifyQuit();
     EXPECT_THAT(LogCapture::Current().TakeErrors(), testing::Contains(HasSubstr("rofconfig")));
-    EXPECT_EQ(LoadingView_Orvane::Instance().TextTips->Text(), "Game loading...");
+    EXPECT_EQ(LoadingView_Orvane::Instance().TextTips->Text(), Application::StartFailure());
+    EXPECT_THAT(LoadingView_Orvane::Instance().TextTips->Text(),
+                testing::AllOf(testing::StartsWith("The game cannot start. "), HasSubstr("game/rofconfig.ab")));
     EXPECT_FALSE(GameMainLogic::Instance().MainLogicObj->IsStarted());
     EXPECT_FALSE(KeyValueStore::Instance().HasKey("DATA_STORAGE_PlayerData"));
 }

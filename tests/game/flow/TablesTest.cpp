@@ -44,7 +44,12 @@ TEST(RofTable, RefusesEveryFileThatIsCutShortAndRepeatedIDs) {
     for (std::size_t size = 0; size < file.size(); ++size)
         EXPECT_THROW(RofTable<RofExampleRow>(ByteView(file).first(size)), FormatError) << size;
     EXPECT_THROW(RofTable<RofNamesRow>(FileOf(1, "\0\0\0\1\xff\xff\xff\xffx"s)), FormatError);
-    EXPECT_THROW(RofTable<RofExampleRow>(FileOf(2, ExampleRow + ExampleRow)), ArgumentError);
+    try {
+        RofTable<RofExampleRow>(FileOf(2, ExampleRow + ExampleRow));
+        ADD_FAILURE() << "A repeated ID was taken.";
+    } catch (const FormatError& rError) {
+        EXPECT_THAT(rError.what(), testing::StartsWith("Row 2 of 2, from byte 119: "));
+    }
 }
 
 TEST(RofManager, ReportsMissingTablesAndLoadsTheRest) {

@@ -1,5 +1,6 @@
 #include "game/flow/Text.h"
 #include "tests/game/screens/ScreenTest.h"
+#include "tests/support/LogCapture.h"
 #include "tools/drive/Inspection.h"
 
 namespace Game::Testing {
@@ -20,20 +21,33 @@ protected:
     static std::string UnitOfRow(int nRow) { return Text::Get(Text::MoneyUnitBase + 1 + nRow); }
 };
 
-TEST_F(GoldUnitsTest, OpensOnAFullPageThatHoldsThePlayersUnit) {
+TEST_F(GoldUnitsTest, ScrollsToThePlayersUnitAndLogsItsRow) {
     StartWith({{10105, 1}}, 0);
+    Play.AllowError("当前显示的为");
     constexpr int RowsInView = 8;
-    constexpr int LastPage = 60 - RowsInView;
-    const std::pair<double, int> cases[] = {{999'999, 0},      {2e12, 0},         {2e33, 6}, {2e168, 51},
-                                            {2e171, LastPage}, {2e180, LastPage}, {2e200, 0}};
-    for (const auto& [gold, topRow] : cases) {
+    constexpr int LastRow = 59;
+    struct Case {
+        double Gold;
+        int TopRow;
+        std::vector<std::string> Logged;
+    };
+    // The four highest units put the last row at the top, with nothing below it.
+    const Case cases[] = {{999'999, 0, {}},
+                          {2e12, 0, {}},
+                          {2e33, 6, {"当前显示的为10"}},
+                          {2e168, 51, {"当前显示的为55"}},
+                          {2e171, LastRow, {}},
+                          {2e180, LastRow, {}},
+                          {2e200, 0, {}}};
+    for (const auto& [gold, topRow, logged] : cases) {
         SCOPED_TRACE(gold);
         Data().Gold = gold;
         Tap("Gold/Amount");
         Settle();
         const std::vector<std::string> units = UnitsInView();
-        ASSERT_GE(std::ssize(units), RowsInView);
+        ASSERT_GE(std::ssize(units), std::min(RowsInView, LastRow + 1 - topRow));
         EXPECT_EQ(units.front(), UnitOfRow(topRow));
+        EXPECT_EQ(Orvane::Testing::LogCapture::Current().TakeErrors(), logged);
         Tap("CloseBtn");
     }
 }

@@ -1,3 +1,5 @@
+#include "framework/events/EventManager.h"
+#include "game/flow/GameEvent.h"
 #include "game/flow/Text.h"
 #include "game/flow/tables/RofManager.h"
 #include "game/screens/common/HighCatRank.h"
@@ -55,6 +57,21 @@ TEST_F(TechnologyPanelTest, TooFewKindsGiveATipAndTheHighestLevelHasNoButton) {
     EXPECT_EQ(Play.TextOf("Panel/Info"), Text::Format(Text::MoreKindsNeeded, Level(2, 0).UnlockCatNum));
     Tap("TipBtn");
     EXPECT_THAT(OpenPopups(), ElementsAre(ViewName::Technology));
+}
+
+TEST_F(TechnologyPanelTest, ASavedLevelWithoutARowShowsTheTechnologyAsNotOwned) {
+    StartWith({{10109, 1}}, 0);
+    Data().TechList.push_back({.ID = 1, .Level = 999, .LastDoTime = Me().NowTimeStamp});
+    const auto unlocked = std::make_shared<std::vector<int>>();
+    EventManager::Instance().Binding(GameEvent::UI_UNLOCK_TECH,
+                                     [unlocked](const EventArg& rArg) { unlocked->push_back(rArg.Get<int>(0)); });
+    Tap("TechnologyBtn");
+    EXPECT_EQ(RowCount(), 4);
+    EXPECT_EQ(TextOf(Row(0)->Find("Info")), Level(1, 0).PetPhrase());
+
+    Tap(Row(0)->Find("UpgradeBtn"));
+    EXPECT_THAT(*unlocked, ElementsAre(1));
+    EXPECT_EQ(RowCount(), 4);
 }
 
 TEST_F(TechnologyPanelTest, TheDiamondHintPointsToTheWheelOnlyOnceThatIsUnlocked) {

@@ -66,14 +66,46 @@ TEST_F(ViewManagerTest, FailuresOfAnOpeningAreLogged) {
     EXPECT_EQ(Finish(mViews.OpenAsync("Nowhere", View::State::Popup, Callback())), nullptr);
     EXPECT_TRUE(TookErrors("Can not find assetbundle: -- game/ui/prefabs/nowhere.ab"));
 
-    EXPECT_NE(UIWorld::Open("Bare"), nullptr);
-    EXPECT_THAT(LogCapture::Current().TakeErrors(),
-                ElementsAre("Prefab Bare has not ViewContainer Component..", HasSubstr("\nwhile opening Bare")));
-
     mViews.Open("Note", View::State::Popup, [](const Ptr<View>&) { throw IoError("from the callback"); });
     RunFrames(3);
     EXPECT_TRUE(TookErrors("from the callback"));
-    EXPECT_THAT(mWorld->Events, ElementsAre("opened Bare"));
+    EXPECT_THAT(mWorld->Events, testing::IsEmpty());
+}
+
+TEST_F(ViewManagerTest, AViewThatFailsToOpenIsClosedAndTheGameGoesOn) {
+    const CompletionSource<> failing;
+    failing.TrySetException(std::make_exception_ptr(IoError("the note is torn")));
+    const std::vector<std::pair<std::string, std::string>> failures = {
+        {"Bare", "Prefab Bare has not ViewContainer Component.."},
+        {"Note", "The view Note cannot open, and is closed. the note is torn"},
+    };
+    for (const auto& [name, error] : failures) {
+        SCOPED_TRACE(name);
+        mScript.Gate = failing.GetTask();
+        EXPECT_EQ(Finish(mViews.OpenAsync(name, View::State::Popup, Callback())), nullptr);
+        EXPECT_THAT(LogCapture::Current().TakeErrors(), testing::Contains(error));
+        EXPECT_FALSE(mViews.IsShowInPopup(name));
+        RunFrames(1);
+        EXPECT_EQ(UIRoot::Instance().PopupRoot->ChildCount(), 0);
+    }
+    EXPECT_THAT(mWorld->Events, testing::IsEmpty());
+
+    mScript.Gate = Task<>::Completed();
+    EXPECT_NE(UIWorld::Open("Note"), nullptr);
+    EXPECT_THAT(mWorld->Events, ElementsAre("opened Note"));
+}
+
+TEST_F(ViewManagerTest, AFailingTickIsLoggedOnceAndThePassGoesOn) {
+    std::string ticks;
+    OpenTicking(View::State::Fixing, [] { throw IoError("no ink"); });
+    OpenTicking(View::State::Popup, [&] { ticks += "popup "; });
+
+    for (int frame = 0; frame < 3; ++frame)
+        mViews.Update();
+
+    EXPECT_EQ(ticks, "popup popup popup ");
+    EXPECT_THAT(LogCapture::Current().TakeErrors(),
+                ElementsAre("The view Note failed in its frame, and stays open. no ink"));
 }
 
 TEST_F(ViewManagerTest, ClosingViewsDuringThePassSkipsNoOther) {
