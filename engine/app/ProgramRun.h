@@ -16,7 +16,8 @@ public:
 
     /// Opens the scene, starts its components and tells them that the program has the focus.
     void Start(const std::string& rScene = StartScene);
-    /// Tells the components that the program quits, saves the store and shuts the runtime down.
+    /// Tells the components that the program quits, saves the store with a last generation, and shuts the runtime
+    /// down.
     void Finish();
 
 private:

@@ -1,0 +1,162 @@
+#include "game/flow/save/SavedGameRecovery.h"
+
+#include "engine/base/Log.h"
+#include "engine/reflect/TypeOf.h"
+#include "engine/store/KeyValueStore.h"
+#include "game/flow/save/DataStorageManager.h"
+#include "game/flow/save/PlanetData.h"
+#include "game/flow/save/PlayerData.h"
+#include "game/flow/save/RecordText.h"
+#include "game/flow/tables/Parameter.h"
+
+#include <fmt/chrono.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace Game {
+namespace {
+
+using Generation = Generations::Generation;
+
+struct SavedRecord {
+    std::string Name;
+    const Type* RecordType = nullptr;
+    /// Why the store's own text cannot be used, as in "The saved record PlayerData is empty"; none when it can.
+    std::string Fault;
+    bool IsInStore = false;
+    /// The text to use, and the generation that it comes from: none for the store's own.
+    std::string Text;
+    const Generation* From = nullptr;
+
+    std::string Key() const { return DataStorageTable::kConstDataTablePrefix + Name; }
+    bool IsGood() const { return Fault.empty() || From; }
+};
+
+std::string FaultOf(const std::optional<std::string>& rText, const Type& rType) {
+    if (!rText)
+        return "is missing";
+    if (rText->empty())
+        return "is empty";
+    try {
+        ReadRecord(*rText, rType);
+        return "";
+    } catch (const std::exception& rFailure) {
+        return fmt::format("is damaged ({0})", rFailure.what());
+    }
+}
+
+std::optional<std::string> TextIn(const std::map<std::string, std::string>& rValues, const std::string& rKey) {
+    const auto found = rValues.find(rKey);
+    return found == rValues.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::vector<SavedRecord> ReadStore(const KeyValueStore& rStore) {
+    std::vector<SavedRecord> records{{PlayerData::TableName, &TypeOf<PlayerData>()}};
+    for (int planetID = 1; planetID <= ValueOf(Parameter::PlanetCount); ++planetID)
+        records.push_back({PlanetData::TableName(planetID), &TypeOf<PlanetData>()});
+    for (SavedRecord& record : records) {
+        record.IsInStore = rStore.HasKey(record.Key());
+        record.Text = rStore.GetString(record.Key());
+        record.Fault = FaultOf(record.IsInStore ? std::optional(record.Text) : std::nullopt, *record.RecordType);
+    }
+    return records;
+}
+
+bool IsGoodIn(const Generation& rGeneration, const SavedRecord& rRecord) {
+    return FaultOf(TextIn(rGeneration.Values, rRecord.Key()), *rRecord.RecordType).empty();
+}
+
+void Take(SavedRecord& rRecord, const Generation& rGeneration) {
+    rRecord.From = &rGeneration;
+    rRecord.Text = rGeneration.Values.at(rRecord.Key());
+}
+
+template <class TRecord>
+Ptr<TRecord> ReadAs(const SavedRecord& rRecord) {
+    return std::static_pointer_cast<TRecord>(ReadRecord(rRecord.Text, TypeOf<TRecord>()));
+}
+
+/// The player's current planet is unlocked, and no planet after it is. Records that are lost count for nothing.
+bool Agree(const std::vector<SavedRecord>& rRecords) {
+    if (!rRecords.front().IsGood())
+        return true;
+    const int current = ReadAs<PlayerData>(rRecords.front())->CurrentPlanetId;
+    for (int planetID = 1; planetID < std::ssize(rRecords); ++planetID) {
+        const SavedRecord& record = rRecords[planetID];
+        if (record.IsGood() && planetID >= current && ReadAs<PlanetData>(record)->IsUnlock != (planetID == current))
+            return false;
+    }
+    return true;
+}
+
+/// Gives whether a generation could be found in which every record is good and all agree.
+bool TakeAllFromOne(std::vector<SavedRecord>& rRecords, const std::vector<Generation>& rGenerations) {
+    for (const Generation& generation : rGenerations) {
+        if (!std::ranges::all_of(rRecords, [&](const SavedRecord& rRecord) { return IsGoodIn(generation, rRecord); }))
+            continue;
+        std::vector<SavedRecord> candidate = rRecords;
+        for (SavedRecord& record : candidate)
+            Take(record, generation);
+        if (Agree(candidate)) {
+            rRecords = std::move(candidate);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string TimeOf(const Generation& rGeneration) {
+    return fmt::format("{0:%F %T}", std::chrono::sys_seconds(std::chrono::floor<std::chrono::seconds>(
+                                        rGeneration.Taken.time_since_epoch())));
+}
+
+void Report(const SavedRecord& rRecord, const std::string& rKept) {
+    if (!rRecord.Fault.empty())
+        Log::Warning("The saved record {0} {1}, so it is taken from the copy of {2}. {3}", rRecord.Name, rRecord.Fault,
+                     TimeOf(*rRecord.From), rKept);
+    else
+        Log::Warning("The saved record {0} is taken from the copy of {1} as well, so that it agrees with the others.",
+                     rRecord.Name, TimeOf(*rRecord.From));
+}
+
+} // namespace
+
+void RecoverSavedGame() {
+    KeyValueStore& store = KeyValueStore::Instance();
+    std::vector<SavedRecord> records = ReadStore(store);
+    if (std::ranges::all_of(records, [](const SavedRecord& rRecord) { return rRecord.Fault.empty(); }))
+        return;
+
+    const std::vector<Generation> generations = store.ReadGenerations();
+    for (SavedRecord& record : records) {
+        const auto good = [&](const Generation& rGeneration) { return IsGoodIn(rGeneration, record); };
+        if (!record.Fault.empty())
+            if (const auto found = std::ranges::find_if(generations, good); found != generations.end())
+                Take(record, *found);
+    }
+    const bool isAnyTaken = std::ranges::any_of(records, &SavedRecord::From);
+    if (isAnyTaken && !Agree(records))
+        TakeAllFromOne(records, generations);
+
+    // Planets without their player would be taken for a new game. A damaged player is reported by its table.
+    const SavedRecord& player = records.front();
+    const bool isPlayerLost = !player.IsGood() && std::ranges::any_of(records, &SavedRecord::IsInStore);
+    if (!isAnyTaken && !isPlayerLost)
+        return;
+
+    const std::string kept = DataStorageManager::Instance().KeepDamagedStore();
+    if (isPlayerLost && player.Text.empty())
+        Log::Warning("The saved record {0} {1}, and no earlier copy holds a good one, so it starts afresh. {2}",
+                     player.Name, player.Fault, kept);
+    for (const SavedRecord& record : records) {
+        if (record.From) {
+            Report(record, kept);
+            store.SetString(record.Key(), record.Text);
+        }
+    }
+    DataStorageManager& storage = DataStorageManager::Instance();
+    storage.Attempt([&store] { store.Flush(); });
+}
+
+} // namespace Game
