@@ -30,6 +30,8 @@ KeyValueStore::KeyValueStore(const fs::path& rFolder)
     : mPath(rFolder / FileName), mGenerations(mPath), mLastGenerationTime(Time::RealSinceStartup()) {
     Files::CreateFolder(rFolder);
     mLock = std::make_unique<FolderLock>(rFolder);
+    // What a crash cut short.
+    mGenerations.Abandon();
     try {
         Open();
     } catch (const DamagedDatabaseError& rError) {
@@ -190,10 +192,13 @@ void KeyValueStore::AttemptGeneration(int nPages, bool bIsDue) {
                 return;
             mGenerations.Begin(*mDatabase);
             mLastGenerationTime = Time::RealSinceStartup();
-            mHasFlushedSinceGeneration = false;
         }
         mGenerations.Step(nPages);
-        if (!mGenerations.IsUnderWay() && std::exchange(mIsGenerationFailing, false))
+        if (mGenerations.IsUnderWay())
+            return;
+        // Flushes while it was under way have reached it too.
+        mHasFlushedSinceGeneration = false;
+        if (std::exchange(mIsGenerationFailing, false))
             Log::Info("The save is being copied for safe keeping again.");
     } catch (const std::exception& rFailure) {
         // Whatever the copy missed, the next one must have.

@@ -113,11 +113,26 @@ std::string TimeOf(const Generation& rGeneration) {
 
 void Report(const SavedRecord& rRecord, const std::string& rKept) {
     if (!rRecord.Fault.empty())
-        Log::Warning("The saved record {0} {1}, so it is taken from the copy of {2}. {3}", rRecord.Name, rRecord.Fault,
+        Log::Warning("The saved record {0} {1}, so it is taken from the copy of {2}.{3}", rRecord.Name, rRecord.Fault,
                      TimeOf(*rRecord.From), rKept);
     else
         Log::Warning("The saved record {0} is taken from the copy of {1} as well, so that it agrees with the others.",
                      rRecord.Name, TimeOf(*rRecord.From));
+}
+
+/// Takes each record that the store has lost from the newest generation with a good one, then all from one if they
+/// disagree, and gives whether any was taken.
+bool TakeFromGenerations(std::vector<SavedRecord>& rRecords, const std::vector<Generation>& rGenerations) {
+    for (SavedRecord& record : rRecords) {
+        const auto good = [&](const Generation& rGeneration) { return IsGoodIn(rGeneration, record); };
+        if (!record.Fault.empty())
+            if (const auto found = std::ranges::find_if(rGenerations, good); found != rGenerations.end())
+                Take(record, *found);
+    }
+    const bool isAnyTaken = std::ranges::any_of(rRecords, &SavedRecord::From);
+    if (isAnyTaken && !Agree(rRecords))
+        TakeAllFromOne(rRecords, rGenerations);
+    return isAnyTaken;
 }
 
 } // namespace
@@ -127,27 +142,21 @@ void RecoverSavedGame() {
     std::vector<SavedRecord> records = ReadStore(store);
     if (std::ranges::all_of(records, [](const SavedRecord& rRecord) { return rRecord.Fault.empty(); }))
         return;
-
+    // The records point into them.
     const std::vector<Generation> generations = store.ReadGenerations();
-    for (SavedRecord& record : records) {
-        const auto good = [&](const Generation& rGeneration) { return IsGoodIn(rGeneration, record); };
-        if (!record.Fault.empty())
-            if (const auto found = std::ranges::find_if(generations, good); found != generations.end())
-                Take(record, *found);
-    }
-    const bool isAnyTaken = std::ranges::any_of(records, &SavedRecord::From);
-    if (isAnyTaken && !Agree(records))
-        TakeAllFromOne(records, generations);
+    const bool isAnyTaken = TakeFromGenerations(records, generations);
 
     // Planets without their player would be taken for a new game. A damaged player is reported by its table.
     const SavedRecord& player = records.front();
-    const bool isPlayerLost = !player.IsGood() && std::ranges::any_of(records, &SavedRecord::IsInStore);
+    const bool isAnyInStore = std::ranges::any_of(records, &SavedRecord::IsInStore);
+    const bool isPlayerLost = !player.IsGood() && player.Text.empty() && isAnyInStore;
     if (!isAnyTaken && !isPlayerLost)
         return;
 
-    const std::string kept = DataStorageManager::Instance().KeepDamagedStore();
-    if (isPlayerLost && player.Text.empty())
-        Log::Warning("The saved record {0} {1}, and no earlier copy holds a good one, so it starts afresh. {2}",
+    // A store that was unreadable as a whole has been set aside already, and this one holds nothing.
+    const std::string kept = isAnyInStore ? " " + DataStorageManager::Instance().KeepDamagedStore() : "";
+    if (isPlayerLost)
+        Log::Warning("The saved record {0} {1}, and no earlier copy holds a good one, so it starts afresh.{2}",
                      player.Name, player.Fault, kept);
     for (const SavedRecord& record : records) {
         if (record.From) {
