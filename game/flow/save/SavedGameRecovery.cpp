@@ -90,8 +90,8 @@ bool Agree(const std::vector<SavedRecord>& rRecords) {
     return true;
 }
 
-/// Gives whether a generation could be found in which every record is good and all agree.
-bool TakeAllFromOne(std::vector<SavedRecord>& rRecords, const std::vector<Generation>& rGenerations) {
+/// Takes every record from the newest generation in which all are good and agree, if there is one.
+void TakeAllFromOne(std::vector<SavedRecord>& rRecords, const std::vector<Generation>& rGenerations) {
     for (const Generation& generation : rGenerations) {
         if (!std::ranges::all_of(rRecords, [&](const SavedRecord& rRecord) { return IsGoodIn(generation, rRecord); }))
             continue;
@@ -100,10 +100,9 @@ bool TakeAllFromOne(std::vector<SavedRecord>& rRecords, const std::vector<Genera
             Take(record, generation);
         if (Agree(candidate)) {
             rRecords = std::move(candidate);
-            return true;
+            return;
         }
     }
-    return false;
 }
 
 std::string TimeOf(const Generation& rGeneration) {
