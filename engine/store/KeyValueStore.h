@@ -20,7 +20,7 @@ public:
     static constexpr const char* FileName = "save.db";
     /// Real seconds between two generations that frames write.
     static constexpr double GenerationSeconds = 60;
-    /// Each a few kilobytes: a frame copies them in well under a millisecond.
+    /// Of four kilobytes each: four cost a frame well under a millisecond.
     static constexpr int GenerationPagesPerFrame = 4;
 
     /// The store of `Paths::DataFolder()`, opened on first use.
