@@ -29,8 +29,14 @@ void ProgramRun::Start(const std::string& rScene) {
 bool ProgramRun::Finish() {
     const bool hasStarted = !Application::StartFailure();
     Scene::Current().NotifyQuit();
-    // At this stage the scene has gone, so what its components wrote as they were destroyed is saved too.
-    Runtime::AtShutdown([] { Guarded([] { KeyValueStore::Instance().Flush(); }); }, Runtime::ShutdownStage::Tasks);
+    // At this stage the scene has gone, so what its components wrote as they were destroyed is saved too. The last
+    // generation then holds the whole run.
+    Runtime::AtShutdown(
+        [] {
+            Guarded([] { KeyValueStore::Instance().Flush(); });
+            KeyValueStore::Instance().WriteGeneration();
+        },
+        Runtime::ShutdownStage::Tasks);
     Runtime::Shutdown();
     return hasStarted;
 }

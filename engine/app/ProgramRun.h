@@ -17,8 +17,8 @@ public:
     /// Opens the scene, starts its components and tells them that the program has the focus. A font or scene that
     /// cannot be read fails the launch (Application::FailToStart).
     void Start(const std::string& rScene = StartScene);
-    /// Tells the components that the program quits, saves the store and shuts the runtime down. False when the launch
-    /// failed.
+    /// Tells the components that the program quits, saves the store with a last generation, and shuts the runtime
+    /// down. False when the launch failed.
     [[nodiscard]] bool Finish();
 
 private:

@@ -5,12 +5,14 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Orvane::Log {
 
 enum class Level { Info, Warning, Error };
 
-/// Receives every line for as long as it lives. While there is no sink, errors go to the terminal.
+/// Receives every line for as long as it lives. While there is no sink, warnings and errors go to the terminal and are
+/// held for the first log file.
 class Sink {
 public:
     using Writer = std::function<void(Level, std::string_view)>;
@@ -25,6 +27,14 @@ private:
 };
 
 void Write(Level nLevel, std::string_view rText);
+
+struct HeldLine {
+    Level Severity;
+    std::string Text;
+};
+
+/// The warnings and errors written while there was no sink, which are then forgotten.
+std::vector<HeldLine> TakeHeldLines();
 
 template <class... TArgs>
 void Info(fmt::format_string<const TArgs&...> rFormat, const TArgs&... rArgs) {

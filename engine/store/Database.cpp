@@ -71,7 +71,9 @@ void Database::Check(int nResult) const {
     if (nResult == SQLITE_OK || nResult == SQLITE_DONE)
         return;
     const std::string message = fmt::format("Cannot use {0}: {1}", mPath.string(), sqlite3_errmsg(mConnection.get()));
-    if (nResult == SQLITE_NOTADB || nResult == SQLITE_CORRUPT || nResult == SQLITE_ERROR)
+    // SQLite finds a deleted file only when it is about to write to it, and then refuses.
+    const bool isDeleted = sqlite3_extended_errcode(mConnection.get()) == SQLITE_READONLY_DBMOVED;
+    if (nResult == SQLITE_NOTADB || nResult == SQLITE_CORRUPT || nResult == SQLITE_ERROR || isDeleted)
         throw DamagedDatabaseError(message);
     throw IoError(message);
 }

@@ -14,7 +14,7 @@ struct sqlite3;
 
 namespace Orvane {
 
-/// The file is no database, is corrupt or has other tables than expected; trying again will not help.
+/// The file is no database, is corrupt, has other tables than expected or has been deleted; trying again will not help.
 struct DamagedDatabaseError : IoError {
     using IoError::IoError;
 };
@@ -36,6 +36,8 @@ public:
     void Transaction(const std::function<void()>& rWork);
 
 private:
+    friend class DatabaseCopy;
+
     void Check(int nResult) const;
 
     std::filesystem::path mPath;

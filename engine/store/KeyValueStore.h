@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/store/Generations.h"
+
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -12,10 +14,14 @@ class Database;
 class FolderLock;
 
 /// The persistent store of texts, "save.db" in a data folder. Reads and writes touch only memory; `Flush` makes the
-/// writes durable. Failures throw `IoError`.
+/// writes durable. Beside the file it keeps its last good states as generations. Failures throw `IoError`.
 class KeyValueStore {
 public:
     static constexpr const char* FileName = "save.db";
+    /// Real seconds between two generations that frames write.
+    static constexpr double GenerationSeconds = 60;
+    /// Of four kilobytes each: four cost a frame well under a millisecond.
+    static constexpr int GenerationPagesPerFrame = 4;
 
     /// The store of `Paths::DataFolder()`, opened on first use.
     static KeyValueStore& Instance();
@@ -29,25 +35,53 @@ public:
     std::string GetString(const std::string& rKey, const std::string& rDefault = "") const;
     void SetString(const std::string& rKey, const std::string& rValue);
     void DeleteKey(const std::string& rKey);
+    /// Forgets the generations too.
     void DeleteAll();
 
     /// Writes every change since the last flush in one durable transaction. When that fails the file has all of them or
-    /// none, and they stay pending for the next flush.
+    /// none, and they stay pending for the next flush. A file that has been deleted or damaged meanwhile is set aside
+    /// as "save-damaged-N.db", with a warning, and a new one receives everything that the store holds.
     void Flush();
 
     /// Copies what has been flushed to a new file "save-<label>-N.db" and returns its path.
     std::filesystem::path CopyAside(const std::string& rLabel);
 
+    /// Called every frame: once GenerationSeconds have passed since the last generation and something has been
+    /// flushed, copies a few pages of the next one. A failure is logged once, and a later generation tries again.
+    void AdvanceGenerations();
+    /// As AdvanceGenerations, but copies the whole generation at once; for a pause.
+    void CompleteDueGeneration();
+    /// Copies a whole generation now if anything has been flushed since the last; for the end of a run.
+    void WriteGeneration();
+    /// Those that can be read, newest first.
+    std::vector<Generations::Generation> ReadGenerations() const { return mGenerations.Read(); }
+
 private:
     void Open();
     void SetUnreadableFileAside(const std::string& rReason);
+    /// Renames the file, and its journal, to "save-damaged-N.db" and gives the new name.
+    std::filesystem::path SetFileAside();
+    void WritePending();
+    /// Sets what is left of a file that cannot be used any longer aside, and writes the whole store to a new one.
+    void Rebuild(const std::string& rReason);
+    /// Makes the file anew with everything that the store holds.
+    void WriteAll();
+    bool IsGenerationDue() const;
+    void AttemptGeneration(int nPages, bool bIsDue);
 
     std::filesystem::path mPath;
     std::unique_ptr<FolderLock> mLock;
     std::unique_ptr<Database> mDatabase;
+    /// Declared after the database, which it copies from, so that it ends first.
+    Generations mGenerations;
     std::map<std::string, std::string> mValues;
     /// An empty entry is a deletion.
     std::map<std::string, std::optional<std::string>> mPending;
+    /// The file must be made anew before anything can be written.
+    bool mIsLost = false;
+    bool mHasFlushedSinceGeneration = false;
+    double mLastGenerationTime;
+    bool mIsGenerationFailing = false;
 };
 
 } // namespace Orvane

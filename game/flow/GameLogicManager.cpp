@@ -104,6 +104,8 @@ void GameLogicManager::SaveChanges() const {
     Player::Instance().SaveAll();
     DataStorageManager& storage = DataStorageManager::Instance();
     storage.Attempt([&storage] { storage.Save(); });
+    // No frame plays now, so the copy may take as long as it needs.
+    storage.KeepGeneration();
 }
 
 } // namespace Game

@@ -20,7 +20,7 @@ public:
     /// Has nothing to prepare: the compiler makes every event binder that the views can ask for.
     void EnsureGenericTypes() const {}
 
-    /// Writes whatever has changed, without waiting for the periodic saves.
+    /// Writes whatever has changed, without waiting for the periodic saves, and the store's generation if one is due.
     void SaveChanges() const;
 
 private:

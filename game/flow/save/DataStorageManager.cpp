@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/store/KeyValueStore.h"
+#include "game/flow/save/SavedGameRecovery.h"
 
 namespace Game {
 
@@ -16,6 +17,7 @@ void DataStorageManager::AddTable(const std::string& rName, Ptr<IDataStorageTabl
 }
 
 void DataStorageManager::FrequencySave() {
+    KeyValueStore::Instance().AdvanceGenerations();
     if (Time::RealSinceStartup() - LastSaveTime <= SaveTimeSpace)
         return;
     Save();
@@ -56,10 +58,24 @@ void DataStorageManager::NoteWritten() {
         Log::Warning("The game is being saved again.");
 }
 
-const std::filesystem::path& DataStorageManager::KeepDamagedStore() {
-    if (mDamagedCopy.empty())
-        mDamagedCopy = KeyValueStore::Instance().CopyAside("damaged");
-    return mDamagedCopy;
+void DataStorageManager::KeepGeneration() {
+    KeyValueStore::Instance().CompleteDueGeneration();
+}
+
+void DataStorageManager::RecoverDamagedRecords() {
+    if (!std::exchange(mHasRecovered, true))
+        RecoverSavedGame();
+}
+
+std::string DataStorageManager::KeepDamagedStore() {
+    try {
+        if (mDamagedCopy.empty())
+            mDamagedCopy = KeyValueStore::Instance().CopyAside("damaged");
+        return fmt::format("The old save is kept as {0}.", mDamagedCopy.string());
+    } catch (const IoError& rFailure) {
+        // A full disk must not stop the launch; the game goes on and the next damage tries again.
+        return fmt::format("The old save cannot be copied aside: {0}", rFailure.what());
+    }
 }
 
 } // namespace Game

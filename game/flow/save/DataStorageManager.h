@@ -27,7 +27,8 @@ public:
         return table;
     }
 
-    /// Called every frame: writes the dirty tables once more than SaveTimeSpace has passed.
+    /// Called every frame: writes the dirty tables once more than SaveTimeSpace has passed, and carries the store's
+    /// next generation a step further.
     void FrequencySave();
     /// Writes the dirty tables now.
     void Save();
@@ -40,8 +41,14 @@ public:
     /// Called by a table whose write has succeeded.
     void NoteWritten();
 
-    /// Copies the whole store aside, once in a run, and gives the copy's path.
-    const std::filesystem::path& KeepDamagedStore();
+    /// Completes a generation of the store that is due or under way now, for a pause or the quit.
+    void KeepGeneration();
+
+    /// Mends the damaged and lost records in the store from its generations, once in a run, before any is loaded.
+    void RecoverDamagedRecords();
+    /// Copies the whole store aside, once in a run, and tells in a sentence where it is, or why it cannot be. A copy
+    /// that fails does not stop the caller, and the next call tries again.
+    std::string KeepDamagedStore();
 
     /// Both in real seconds.
     double SaveTimeSpace = 2;
@@ -54,6 +61,7 @@ private:
     Dict<std::string, Ptr<IDataStorageTable>> mDataTables;
     std::filesystem::path mDamagedCopy;
     bool mIsDiskFailing = false;
+    bool mHasRecovered = false;
 };
 
 } // namespace Game

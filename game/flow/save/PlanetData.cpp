@@ -52,15 +52,15 @@ void PlanetData::Describe(TypeBuilder<PlanetData>& rType) {
         .Field("IsUnlock", &PlanetData::IsUnlock);
 }
 
-void PlanetData::CheckPlayable() const {
+void PlanetData::CheckPlayable(std::string_view rTableName) const {
     const std::optional<int> mapCount = FindValueOf(Parameter::MapsPerPlanet);
     if (!mapCount)
         return;
     if (std::ssize(Maps) < *mapCount)
         throw FormatError("It has {0} maps instead of {1}.", Maps.size(), *mapCount);
     InRange("CurMapID", CurMapID, 1, *mapCount);
-    const std::string_view name = Deref(Table).TableName();
-    const int planetID = NumberText::Parse<int>(name.substr(std::min(name.size(), TablePrefix.size()))).value_or(0);
+    const std::string_view name = rTableName.substr(std::min(rTableName.size(), TablePrefix.size()));
+    const int planetID = NumberText::Parse<int>(name).value_or(0);
     for (int mapID = 1; mapID <= *mapCount; ++mapID)
         CheckMap(Maps[mapID - 1], planetID, mapID);
 }

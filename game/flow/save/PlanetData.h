@@ -35,7 +35,7 @@ public:
     static void Describe(TypeBuilder<PlanetData>& rType);
 
     /// Needs Table, whose name tells the planet.
-    void CheckPlayable() const override;
+    void CheckPlayable(std::string_view rTableName) const override;
 
     /// Stays 0: the table's name tells the planet.
     int PlanetID = 0;

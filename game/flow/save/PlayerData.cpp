@@ -110,7 +110,7 @@ bool PlayerData::CanHoldGold(double fGold) {
     return fGold >= 0 && fGold <= Largest;
 }
 
-void PlayerData::CheckPlayable() const {
+void PlayerData::CheckPlayable(std::string_view /*rTableName*/) const {
     Holds(CanHoldGold(Gold), "Gold", Gold, "which cannot be played");
     NotNegative("Diamond", Diamond);
     NotNegative("TurnTableCount", TurnTableCount);

@@ -54,7 +54,7 @@ public:
     /// Whether that amount can be saved, read back and played: it is not negative and not too large for the text.
     static bool CanHoldGold(double fGold);
 
-    void CheckPlayable() const override;
+    void CheckPlayable(std::string_view rTableName) const override;
     /// Notes today as the day of the wheel's last refill.
     void UpdateTurnTableDateTime();
 

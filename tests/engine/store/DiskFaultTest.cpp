@@ -11,6 +11,7 @@ namespace {
 
 using namespace Testing;
 using testing::AnyOf;
+using testing::SizeIs;
 
 // Long enough to spread over several pages of the file.
 const Texts Old{{"changed", std::string(9000, 'o')}, {"deleted", "1"}, {"kept", "2"}};
@@ -60,6 +61,27 @@ TEST_P(StoreFaultTest, AFlushIsWhollyOldOrWhollyNewAndIsMadeUpLater) {
         EXPECT_THAT(StoredTexts(rFolder.Path()), AnyOf(Old, New));
         store.Flush();
         EXPECT_EQ(StoredTexts(rFolder.Path()), New);
+        EXPECT_FALSE(exists(rFolder / "save-damaged-1.db")) << "a failing disk is no reason to make the file anew";
+    });
+}
+
+TEST_P(StoreFaultTest, AGenerationIsWholeOrIsNotThereAndTheNextOneTriesAgain) {
+    ForEachWrite([this](const TempFolder& rFolder) {
+        KeyValueStore store(rFolder.Path());
+        Save(store, Old);
+        GetParam() ? Disk.FailFrom(Write) : Disk.FailOnly(Write);
+        store.WriteGeneration();
+        HasStruck = Disk.Mend();
+        const auto generations = store.ReadGenerations();
+        ASSERT_THAT(generations, SizeIs(HasStruck ? 0 : 1));
+        if (!HasStruck) {
+            EXPECT_EQ(generations[0].Values, Old);
+        }
+        EXPECT_FALSE(exists(rFolder / "save-generation-new.db"));
+
+        Save(store, New);
+        store.WriteGeneration();
+        EXPECT_EQ(store.ReadGenerations().at(0).Values, New);
     });
 }
 

@@ -202,5 +202,15 @@ TEST_F(KilledGameTest, DuringPlay) {
     }
 }
 
+TEST(RealProgramTest, TellsInItsLogWhatHappenedBeforeTheLogOpened) {
+    const TempFolder folder;
+    Files::WriteText(folder / KeyValueStore::FileName, std::string(9000, 'x'));
+    GameRun game(folder.Path());
+    game.WaitForLaunch();
+    game.End(SIGTERM, EXIT_SUCCESS);
+    EXPECT_THAT(game.Log(), HasSubstr("warning: Cannot use " + (folder / KeyValueStore::FileName).string()));
+    EXPECT_THAT(game.Log(), HasSubstr("The file is kept as " + (folder / "save-damaged-1.db").string()));
+}
+
 } // namespace
 } // namespace Game::Testing

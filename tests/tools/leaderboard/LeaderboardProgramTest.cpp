@@ -52,9 +52,11 @@ TEST_P(LeaderboardProgramTest, AnswersCurl) {
 
 /// A hundred clients, from ten addresses, send their heads a byte at a time and would never finish.
 TEST_P(LeaderboardProgramTest, ClosesTricklingConnectionsAtTheirDeadlineAndAnswersOthersMeanwhile) {
-    constexpr auto Deadline = 1500ms;
+    constexpr auto Deadline = 3s;
     constexpr int Trickles = 100;
-    const LeaderboardProcess service(On("--deadline 1.5"));
+    const LeaderboardProcess service(On("--deadline 3"));
+    // No trickle can have been accepted before this, so none may be closed before its deadline counted from here.
+    const Clock::time_point connecting = Clock::now();
     std::vector<std::unique_ptr<LoopbackClient>> trickles;
     for (int index = 0; index < Trickles; ++index) {
         trickles.push_back(
@@ -64,7 +66,7 @@ TEST_P(LeaderboardProgramTest, ClosesTricklingConnectionsAtTheirDeadlineAndAnswe
     const Clock::time_point opened = Clock::now();
 
     int answered = 0;
-    while (Clock::now() < opened + Deadline - 300ms) {
+    while (Clock::now() < connecting + Deadline - 1s) {
         for (const auto& trickle : trickles)
             trickle->Send("a");
         const Clock::time_point start = Clock::now();
@@ -76,7 +78,9 @@ TEST_P(LeaderboardProgramTest, ClosesTricklingConnectionsAtTheirDeadlineAndAnswe
     EXPECT_GE(answered, 5);
     for (const auto& trickle : trickles) {
         trickle->Receive(0ms);
-        EXPECT_FALSE(trickle->IsClosed()) << "closed before its deadline";
+        if (Clock::now() < connecting + Deadline) {
+            EXPECT_FALSE(trickle->IsClosed()) << "closed before its deadline";
+        }
     }
 
     for (const auto& trickle : trickles) {

@@ -1,0 +1,224 @@
+// A real game is played for some minutes, and then each single fault of the disk or of a hand-edited save strikes a
+// copy of its data folder, one at a time. Whatever it is, the next launch must bring the game back.
+
+#include "engine/platform/Files.h"
+#include "engine/platform/Paths.h"
+#include "engine/store/Database.h"
+#include "engine/store/KeyValueStore.h"
+#include "game/flow/save/DataStorageManager.h"
+#include "game/world/Player.h"
+#include "tests/game/LaunchedGameTest.h"
+#include "tests/game/playthrough/TouchPlayer.h"
+#include "tests/support/FaultyDisk.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
+
+#include <fstream>
+#include <regex>
+
+namespace Game::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Orvane::Testing;
+using testing::Contains;
+using testing::ContainsRegex;
+using testing::Each;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr double PlaySeconds = 240;
+const std::string PlayerKey = DataStorageTable::kConstDataTablePrefix + std::string(PlayerData::TableName);
+
+/// What the player would miss.
+struct Progress {
+    int PlanetID = 0;
+    /// By planet, the count of each cat ID on all its maps.
+    std::map<int, std::map<int, int>> Cats;
+    double Gold = 0;
+    int Diamonds = 0;
+    int TutorialStep = 0;
+    double Production = 0;
+
+    static Progress OfThisGame() {
+        Player& player = Player::Instance();
+        Progress progress{player.Data().CurrentPlanetId,
+                          {},
+                          player.Data().Gold,
+                          player.Data().Diamond,
+                          player.Data().GameNavigationStep,
+                          player.GetTotalProduction()};
+        for (Planet& planet : player.StageMgr.Planets)
+            for (const Cat* cat : planet.GetAllCats())
+                if (cat->Num > 0)
+                    progress.Cats[planet.PlanetID][cat->ID] += cat->Num;
+        return progress;
+    }
+};
+
+fs::path StoreIn(const fs::path& rFolder) {
+    return rFolder / KeyValueStore::FileName;
+}
+
+/// Edits a stored text as a person with a database tool would.
+void EditPlayer(const fs::path& rFolder, const std::function<std::string(const std::string&)>& rEdit) {
+    Database store(StoreIn(rFolder));
+    const std::string text = store.Execute("SELECT value FROM kv WHERE key = ?", {PlayerKey}).at(0).at(0);
+    store.Execute("UPDATE kv SET value = ? WHERE key = ?", {rEdit(text), PlayerKey});
+}
+
+std::function<void(const fs::path&)> ReplaceInPlayer(const char* rPattern, const char* rReplacement) {
+    return [=](const fs::path& rFolder) {
+        EditPlayer(rFolder, [&](const std::string& rText) {
+            const std::string edited = std::regex_replace(rText, std::regex(rPattern), rReplacement);
+            EXPECT_NE(edited, rText) << rPattern;
+            return edited;
+        });
+    };
+}
+
+/// As a disk that damages a page of the table: the counter tells SQLite to read the file again.
+void BreakAPage(const fs::path& rFolder) {
+    std::fstream file(StoreIn(rFolder), std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(4096);
+    file << std::string(4096, '\xff');
+    file.seekp(24);
+    file << "\x7f\x7f\x7f\x7f";
+}
+
+struct Fault {
+    const char* Name;
+    std::function<void(const fs::path&)> Strike;
+    /// Otherwise the fault strikes between two runs.
+    bool IsWhilePlaying;
+    /// A pattern of the line that tells the player what has happened.
+    const char* Told;
+    /// What the reader of the stored texts logs about it, if anything.
+    std::string Error;
+};
+
+/// The disk comes first, so that the game's store is opened on it.
+class SavedGameFaultTest : protected FaultyDisk, public LaunchedGameTest {
+protected:
+    std::vector<Fault> Faults() {
+        return {
+            {"GoldNoNumber", ReplaceInPlayer(R"("Gold":"[^"]*")", R"("Gold":"7x7")"), false,
+             "PlayerData is damaged.*taken from the copy of", "Value: 7x7 is not"},
+            {"PlanetBeyondTheLast", ReplaceInPlayer(R"("CurrentPlanetId":"\d+")", R"("CurrentPlanetId":"99")"), false,
+             "PlayerData is damaged.*taken from the copy of"},
+            {"CutShort",
+             [](const fs::path& rFolder) { EditPlayer(rFolder, [](auto& rText) { return rText.substr(0, 200); }); },
+             false, "PlayerData is damaged.*taken from the copy of"},
+            {"PlayerEmpty", [](const fs::path& rFolder) { EditPlayer(rFolder, [](auto&) { return ""; }); }, false,
+             "PlayerData is empty.*taken from the copy of"},
+            {"PlayerMissing",
+             [](const fs::path& rFolder) {
+                 Database(StoreIn(rFolder)).Execute("DELETE FROM kv WHERE key = ?", {PlayerKey});
+             },
+             false, "PlayerData is missing.*taken from the copy of"},
+            {"PageBrokenAtRest", &BreakAPage, false, "PlanetData3 is missing.*taken from the copy of"},
+            {"Unreadable", [](const fs::path& rFolder) { Files::WriteText(StoreIn(rFolder), std::string(9000, 'x')); },
+             false, "PlayerData is missing.*taken from the copy of"},
+            {"DeletedWhilePlaying", [](const fs::path& rFolder) { fs::remove(StoreIn(rFolder)); }, true,
+             "save.db.*nothing was left of it, and a new one is written"},
+            {"PageBrokenWhilePlaying", &BreakAPage, true,
+             "malformed.*kept as .*save-damaged-1.db, and a new one is written"},
+            {"DamagedOnAFullDisk",
+             [this](const fs::path& rFolder) {
+                 ReplaceInPlayer(R"("CurrentPlanetId":"\d+")", R"("CurrentPlanetId":"0")")(rFolder);
+                 FailFrom(1);
+             },
+             false, "PlayerData is damaged.*taken from the copy of.*cannot be copied aside", "cannot be saved"},
+        };
+    }
+
+    /// Plays on, by touches, for that much game time.
+    void PlayFor(double fSeconds) {
+        TouchPlayer player(Play);
+        for (const double end = Time::RealSinceStartup() + fSeconds; Time::RealSinceStartup() < end;)
+            player.Act();
+    }
+
+    /// Quits, puts that folder's files in place of the data folder's, and launches again.
+    void RelaunchOn(const fs::path& rFolder, const std::function<void(const fs::path&)>& rStrike = {}) {
+        const Time::LocalTime now = Time::LocalNow();
+        Play.Quit();
+        const fs::path data = Paths::DataFolder();
+        for (const fs::directory_entry& entry : fs::directory_iterator(data))
+            fs::remove_all(entry.path());
+        fs::copy(rFolder, data);
+        if (rStrike)
+            rStrike(data);
+        Time::SetLocalNow(now);
+        Play.Restart();
+        Play.UntilGone("LoadingView");
+    }
+
+    /// The log's lines from now on.
+    static std::vector<std::string> LinesSince(std::size_t nFirst) {
+        const std::vector<std::string>& lines = LogCapture::Current().Lines();
+        return {lines.begin() + static_cast<std::ptrdiff_t>(nFirst), lines.end()};
+    }
+
+    static void ExpectBack(const Progress& rBefore) {
+        const Progress now = Progress::OfThisGame();
+        EXPECT_EQ(now.PlanetID, rBefore.PlanetID);
+        EXPECT_EQ(now.Cats, rBefore.Cats);
+        EXPECT_NEAR(now.Gold, rBefore.Gold, rBefore.Production * 60 + 1);
+        EXPECT_EQ(now.Diamonds, rBefore.Diamonds);
+        EXPECT_EQ(now.TutorialStep, rBefore.TutorialStep);
+    }
+};
+
+TEST_F(SavedGameFaultTest, NoSingleFaultLosesMoreThanTheLastMinute) {
+    for (const Fault& fault : Faults())
+        if (!fault.Error.empty())
+            Play.AllowError(fault.Error);
+    PlayFor(PlaySeconds);
+    ASSERT_GT(Player::Instance().Data().GameNavigationStep, 8) << "the tutorial is played";
+
+    // A kill leaves the files as they are at that moment: here, with everything saved and a generation under way.
+    const fs::path copying = Paths::DataFolder() / "save-generation-new.db";
+    for (int frame = 0; !fs::exists(copying); ++frame) {
+        ASSERT_LT(frame, KeyValueStore::GenerationSeconds * 2 * 30);
+        Play.RunFrame();
+    }
+    Player::Instance().SaveAll();
+    DataStorageManager::Instance().Save();
+    const Progress atKill = Progress::OfThisGame();
+    const TempFolder killed;
+    fs::copy(Paths::DataFolder(), killed.Path());
+
+    const Progress played = Progress::OfThisGame();
+    const TempFolder atRest;
+    Play.Quit();
+    fs::copy(Paths::DataFolder(), atRest.Path());
+    const auto isGeneration = [](const fs::directory_entry& rEntry) {
+        return rEntry.path().filename().string().starts_with("save-generation-");
+    };
+    ASSERT_EQ(std::ranges::count_if(fs::directory_iterator(atRest.Path()), isGeneration), Generations::Kept);
+
+    for (const Fault& fault : Faults()) {
+        SCOPED_TRACE(fault.Name);
+        const std::size_t first = LogCapture::Current().Lines().size();
+        RelaunchOn(atRest.Path(), fault.IsWhilePlaying ? nullptr : fault.Strike);
+        Progress before = played;
+        if (fault.IsWhilePlaying) {
+            fault.Strike(Paths::DataFolder());
+            PlayFor(5);
+            before = Progress::OfThisGame();
+            const TempFolder struck;
+            Play.Quit();
+            fs::copy(Paths::DataFolder(), struck.Path());
+            RelaunchOn(struck.Path());
+        }
+        Mend();
+        ExpectBack(before);
+        EXPECT_THAT(LinesSince(first), Contains(ContainsRegex(fault.Told)));
+        EXPECT_THAT(LogCapture::Current().TakeErrors(),
+                    testing::Each(HasSubstr(fault.Error.empty() ? "none" : fault.Error)));
+    }
+}
+
+} // namespace
+} // namespace Game::Testing
