@@ -6,6 +6,7 @@
 #include "engine/store/Database.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/flow/save/DataStorageManager.h"
+#include "game/flow/save/PlanetData.h"
 #include "game/world/Player.h"
 #include "tests/game/LaunchedGameTest.h"
 #include "tests/game/playthrough/TouchPlayer.h"
@@ -29,6 +30,7 @@ using testing::Not;
 
 constexpr double PlaySeconds = 240;
 const std::string PlayerKey = DataStorageTable::kConstDataTablePrefix + std::string(PlayerData::TableName);
+const std::string PlanetKey = DataStorageTable::kConstDataTablePrefix + PlanetData::TableName(1);
 
 /// What the player would miss.
 struct Progress {
@@ -61,20 +63,30 @@ fs::path StoreIn(const fs::path& rFolder) {
 }
 
 /// Edits a stored text as a person with a database tool would.
-void EditPlayer(const fs::path& rFolder, const std::function<std::string(const std::string&)>& rEdit) {
+void EditRecord(const fs::path& rFolder, const std::string& rKey,
+                const std::function<std::string(const std::string&)>& rEdit) {
     Database store(StoreIn(rFolder));
-    const std::string text = store.Execute("SELECT value FROM kv WHERE key = ?", {PlayerKey}).at(0).at(0);
-    store.Execute("UPDATE kv SET value = ? WHERE key = ?", {rEdit(text), PlayerKey});
+    const std::string text = store.Execute("SELECT value FROM kv WHERE key = ?", {rKey}).at(0).at(0);
+    store.Execute("UPDATE kv SET value = ? WHERE key = ?", {rEdit(text), rKey});
 }
 
-std::function<void(const fs::path&)> ReplaceInPlayer(const char* rPattern, const char* rReplacement) {
+void EditPlayer(const fs::path& rFolder, const std::function<std::string(const std::string&)>& rEdit) {
+    EditRecord(rFolder, PlayerKey, rEdit);
+}
+
+std::function<void(const fs::path&)> ReplaceIn(const std::string& rKey, const char* rPattern,
+                                               const char* rReplacement) {
     return [=](const fs::path& rFolder) {
-        EditPlayer(rFolder, [&](const std::string& rText) {
+        EditRecord(rFolder, rKey, [&](const std::string& rText) {
             const std::string edited = std::regex_replace(rText, std::regex(rPattern), rReplacement);
             EXPECT_NE(edited, rText) << rPattern;
             return edited;
         });
     };
+}
+
+std::function<void(const fs::path&)> ReplaceInPlayer(const char* rPattern, const char* rReplacement) {
+    return ReplaceIn(PlayerKey, rPattern, rReplacement);
 }
 
 /// As a disk that damages a page of the table: the counter tells SQLite to read the file again.
@@ -104,6 +116,24 @@ protected:
         return {
             {"GoldNoNumber", ReplaceInPlayer(R"("Gold":"[^"]*")", R"("Gold":"7x7")"), false,
              "PlayerData is damaged.*taken from the copy of", "Value: 7x7 is not"},
+            {"DiamondsFraction", ReplaceInPlayer(R"("Diamond":"[^"]*")", R"("Diamond":"1.5")"), false,
+             "PlayerData is damaged.*taken from the copy of", "Value: 1.5 is not"},
+            {"GoldNegative", ReplaceInPlayer(R"("Gold":"[^"]*")", R"("Gold":"-5")"), false,
+             "PlayerData is damaged.*Gold is -5.*taken from the copy of"},
+            {"DiamondsNegative", ReplaceInPlayer(R"("Diamond":"[^"]*")", R"("Diamond":"-3")"), false,
+             "PlayerData is damaged.*Diamond is -3.*taken from the copy of"},
+            {"SpeedUpNegative",
+             ReplaceInPlayer(R"("SpeedUpList":\[[^\]]*\])", R"("SpeedUpList":[{"Ratio":"-2","Time":"60"}])"), false,
+             "PlayerData is damaged.*Ratio is -2.*taken from the copy of"},
+            {"TechnologyLevelWithoutRow", ReplaceInPlayer(R"(("TechList":\[\{"ID":"\d+","Level":")\d+)", R"($01999)"),
+             false, "PlayerData is damaged.*Level is 999.*taken from the copy of"},
+            {"TutorialStepNegative", ReplaceInPlayer(R"("GameNavigationStep":"\d+")", R"("GameNavigationStep":"-1")"),
+             false, "PlayerData is damaged.*GameNavigationStep is -1.*taken from the copy of"},
+            {"TutorialStepBehindProgress",
+             ReplaceInPlayer(R"("GameNavigationStep":"\d+")", R"("GameNavigationStep":"3")"), false,
+             "The saved tutorial step 3 is behind the game"},
+            {"CatUnknown", ReplaceIn(PlanetKey, R"("ID":"10101")", R"("ID":"99")"), false,
+             "PlanetData1 is damaged.*ID is 99.*taken from the copy of"},
             {"PlanetBeyondTheLast", ReplaceInPlayer(R"("CurrentPlanetId":"\d+")", R"("CurrentPlanetId":"99")"), false,
              "PlayerData is damaged.*taken from the copy of"},
             {"CutShort",
