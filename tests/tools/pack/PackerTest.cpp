@@ -217,6 +217,20 @@ TEST_F(PackerTest, PacksAgainOnlyWhatChangedOrWasDamaged) {
     EXPECT_TRUE(LoadAsset<Template>("game/ui/prefabs/shop.ab", "Shop")) << "the view follows its sprite";
 }
 
+TEST_F(PackerTest, ASpriteKnowsWhereItsPictureIsSolid) {
+    // A disc in the middle of a square, and a nine-slice, which is stretched and so has no silhouette.
+    Write("art/zoo/ball.svg", Square(64, R"(<circle cx="32" cy="32" r="16" fill="red"/>)"));
+    Write("art/zoo/frame.svg", Square(64, R"(<rect width="64" height="64" fill="red"/>)", R"(data-border="8 8 8 8")"));
+    Pack();
+    const Silhouette& ball = LoadAsset<Sprite>("game/ui/atlas/zoo.ab", "ball")->Shape();
+    EXPECT_TRUE(ball.IsKnown());
+    EXPECT_TRUE(ball.IsSolidAt({0.5f, 0.5f}));
+    EXPECT_TRUE(ball.IsSolidAt({0.5f, 0.3f}));
+    EXPECT_FALSE(ball.IsSolidAt({0.5f, 0.2f}));
+    EXPECT_FALSE(ball.IsSolidAt({0.1f, 0.1f}));
+    EXPECT_FALSE(LoadAsset<Sprite>("game/ui/atlas/zoo.ab", "frame")->Shape().IsKnown());
+}
+
 TEST(Page, PicturesNeverOverlapLeaveTheirPageOrMixDensities) {
     std::vector<SvgPicture> pictures;
     for (int index = 0; index < 120; ++index)
