@@ -231,6 +231,19 @@ TEST_F(PackerTest, ASpriteKnowsWhereItsPictureIsSolid) {
     EXPECT_FALSE(LoadAsset<Sprite>("game/ui/atlas/zoo.ab", "frame")->Shape().IsKnown());
 }
 
+TEST_F(PackerTest, APictureThatGoesWithTheCatsIsCopiedOntoTheirPages) {
+    Write("art/cats_01/tom.svg", Square(64));
+    Write("art/cats_02/tib.svg", Square(64));
+    Write("art/zoo/badge.svg", Square(16, "", R"(data-with-cats="true")"));
+    Pack();
+    for (const auto& [atlas, cat] : {std::pair("cats_01", "tom"), {"cats_02", "tib"}}) {
+        const std::string bundle = fmt::format("game/ui/atlas/{0}.ab", atlas);
+        const Ptr<Sprite> badge = LoadAsset<Sprite>(bundle, fmt::format("{0}_badge", atlas));
+        EXPECT_EQ(badge->GetTexture(), LoadAsset<Sprite>(bundle, cat)->GetTexture());
+    }
+    EXPECT_TRUE(LoadAsset<Sprite>("game/ui/atlas/zoo.ab", "badge"));
+}
+
 TEST(Page, PicturesNeverOverlapLeaveTheirPageOrMixDensities) {
     std::vector<SvgPicture> pictures;
     for (int index = 0; index < 120; ++index)
