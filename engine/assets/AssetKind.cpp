@@ -38,9 +38,17 @@ Ptr<Asset> MakeSprite(const PackedEntry& rEntry, const AssetFinder& rFind) {
     const std::vector<float> area = tree.At("area").AsFloats(4, 4);
     const std::vector<float> pivot = tree.At("pivot").AsFloats(2, 2);
     const std::vector<float> border = tree.At("border").AsFloats(4, 4);
+    Silhouette shape;
+    if (const DataNode* silhouette = tree.Find("silhouette")) {
+        try {
+            shape = Silhouette::FromText(silhouette->AsText());
+        } catch (const FormatError& rError) {
+            rEntry.Fail(rError.what());
+        }
+    }
     return std::make_shared<Sprite>(std::static_pointer_cast<Texture>(texture),
                                     Rect{{area[0], area[1]}, {area[2], area[3]}}, Vec2(pivot[0], pivot[1]),
-                                    Vec4(border[0], border[1], border[2], border[3]));
+                                    Vec4(border[0], border[1], border[2], border[3]), std::move(shape));
 }
 
 Ptr<Asset> MakeClip(const PackedEntry& rEntry, const AssetFinder&) {

@@ -6,6 +6,7 @@
 #include "engine/render/Gpu.h"
 #include "engine/render/ImageEffect.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/TextureBudget.h"
 #include "engine/scene/SceneObject.h"
 
@@ -28,13 +29,16 @@ Rect WholeScreen() {
 }
 
 std::vector<Handle<Renderer>> RenderersBackToFront(const Camera& rCamera) {
-    std::vector<Handle<Renderer>> renderers = Renderer::Running();
-    std::erase_if(renderers, [mask = rCamera.CullingMask()](const Handle<Renderer>& rRenderer) {
-        return (Layer::MaskOf(rRenderer->Owner()->GetLayer()) & mask) == 0;
-    });
-    std::ranges::stable_sort(renderers, {}, [&](const Handle<Renderer>& rRenderer) {
-        return std::pair(rRenderer->SortingOrder, -glm::dot(rRenderer->Owner()->Position(), rCamera.SortAxis));
-    });
+    const Layer::Mask mask = rCamera.CullingMask();
+    std::vector<std::pair<DrawRank, Handle<Renderer>>> ranked;
+    for (const Handle<Renderer>& renderer : Renderer::Running())
+        if ((Layer::MaskOf(renderer->Owner()->GetLayer()) & mask) != 0)
+            ranked.emplace_back(RankOf(*renderer, rCamera), renderer);
+    std::ranges::stable_sort(ranked, {}, &std::pair<DrawRank, Handle<Renderer>>::first);
+    std::vector<Handle<Renderer>> renderers;
+    renderers.reserve(ranked.size());
+    for (auto& [rank, renderer] : ranked)
+        renderers.push_back(std::move(renderer));
     return renderers;
 }
 
@@ -75,6 +79,12 @@ void ApplyEffects(const Camera& rCamera, Ptr<RenderTexture>& rPicture) {
 }
 
 } // namespace
+
+DrawRank RankOf(const Renderer& rRenderer, const Camera& rCamera) {
+    if (const Handle<SortingGroup> group = rRenderer.Owner()->GetComponentInParent<SortingGroup>())
+        return {group->SortingOrder, group->DepthAlong(rCamera.SortAxis), rRenderer.SortingOrder};
+    return {rRenderer.SortingOrder, -glm::dot(rRenderer.Owner()->Position(), rCamera.SortAxis)};
+}
 
 std::vector<Handle<Camera>> CamerasByDepth() {
     std::vector<Handle<Camera>> cameras = Camera::Running();

@@ -7,8 +7,23 @@
 namespace Orvane {
 
 class Camera;
+class Renderer;
 
 namespace Graphics {
+
+/// Where a renderer comes in a camera's picture: of two, the one of greater rank is drawn later, over the other. Those
+/// of equal rank keep the order in which they started.
+struct DrawRank {
+    int Order = 0;
+    /// How far back along the camera's sort axis it stands, negated.
+    float Depth = 0;
+    /// Its own order inside its sorting group.
+    int InnerOrder = 0;
+
+    auto operator<=>(const DrawRank&) const = default;
+};
+
+DrawRank RankOf(const Renderer& rRenderer, const Camera& rCamera);
 
 /// The running cameras, in the order in which they draw.
 std::vector<Handle<Camera>> CamerasByDepth();

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Pillarbox.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/Font.h"
 #include "engine/text/TextSettings.h"
@@ -31,6 +32,7 @@ void RegisterRenderTypes(TypeModule& rModule) {
         .Add<Pillarbox, Component>("Pillarbox")
         .Add<Renderer, Component>("Renderer")
         .Add<SpriteRenderer, Renderer>("SpriteRenderer")
+        .Add<SortingGroup, Component>("SortingGroup")
         .Add<MeshRenderer, Renderer>("MeshRenderer");
     RegisterText(rModule);
 }

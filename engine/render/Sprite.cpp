@@ -4,8 +4,8 @@ namespace Orvane {
 
 Sprite::Sprite(const Ptr<Texture>& rTexture) : Sprite(rTexture, {Vec2(0), Deref(rTexture).Size()}) {}
 
-Sprite::Sprite(Ptr<Texture> rTexture, const Rect& rArea, Vec2 rPivot, Vec4 rBorder)
-    : mTexture(std::move(rTexture)), mArea(rArea), mPivot(rPivot), mBorder(rBorder) {
+Sprite::Sprite(Ptr<Texture> rTexture, const Rect& rArea, Vec2 rPivot, Vec4 rBorder, Silhouette rShape)
+    : mTexture(std::move(rTexture)), mArea(rArea), mPivot(rPivot), mBorder(rBorder), mShape(std::move(rShape)) {
     SetName(Deref(mTexture).Name());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Ptr.h"
+#include "engine/render/Silhouette.h"
 #include "engine/render/Texture.h"
 
 namespace Orvane {
@@ -16,7 +17,8 @@ public:
     /// The whole texture, around its centre.
     explicit Sprite(const Ptr<Texture>& rTexture);
     /// rArea and rBorder are in the texture's pixels, counted from its bottom left corner.
-    Sprite(Ptr<Texture> rTexture, const Rect& rArea, Vec2 rPivot = CentrePivot, Vec4 rBorder = Vec4(0));
+    Sprite(Ptr<Texture> rTexture, const Rect& rArea, Vec2 rPivot = CentrePivot, Vec4 rBorder = Vec4(0),
+           Silhouette rShape = {});
 
     const Ptr<Texture>& GetTexture() const { return mTexture; }
     const Rect& Area() const { return mArea; }
@@ -25,6 +27,8 @@ public:
     /// The edges that keep their size when the sprite is sliced: left, bottom, right, top.
     Vec4 Border() const { return mBorder; }
     bool HasBorder() const { return mBorder != Vec4(0); }
+    /// Where the picture is solid.
+    const Silhouette& Shape() const { return mShape; }
     float PixelsPerUnit() const { return ReferenceUnitsPerWorldUnit * mTexture->Density(); }
 
     /// The size and the border in reference units, whatever the texture's density.
@@ -42,6 +46,7 @@ private:
     Rect mArea;
     Vec2 mPivot;
     Vec4 mBorder;
+    Silhouette mShape;
 };
 
 } // namespace Orvane

@@ -21,6 +21,14 @@ Rect SpriteRenderer::Bounds() const {
     return (mSprite ? mSprite->Bounds() : Rect{}).Transformed(SpriteToWorld());
 }
 
+bool SpriteRenderer::IsSolidAt(Vec3 rPoint) const {
+    if (!mSprite)
+        return false;
+    const Rect picture = mSprite->Bounds();
+    const Vec2 local = TransformPoint(glm::inverse(SpriteToWorld()), rPoint);
+    return mSprite->Shape().IsSolidAt((local - picture.Min) / picture.Size);
+}
+
 void SpriteRenderer::Draw(DrawList& rList, const Camera&) {
     DrawPosed(rList, Mat4(1));
 }

@@ -26,6 +26,8 @@ public:
 
     /// The upright rectangle around the picture, in world units; without a sprite, the object's position.
     Rect Bounds() const;
+    /// Whether the picture is solid at that point of the world, as far as its sprite's silhouette tells.
+    bool IsSolidAt(Vec3 rPoint) const;
 
     void Draw(DrawList& rList, const Camera& rCamera) override;
 

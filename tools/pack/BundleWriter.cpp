@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Raise it when unchanged sources should give other bundles: a new format, rasterizer or synthesizer.
-constexpr int Revision = 1;
+constexpr int Revision = 2;
 
 std::string DigestOf(const BundleWriter::Job& rJob) {
     return Md5Text(AsBytes(fmt::format("{0}|{1}|{2}", Revision, fmt::join(rJob.Dependencies, ","), rJob.Inputs)));

@@ -17,6 +17,7 @@
 #include "game/world/stage/StageAssets.h"
 #include "game/world/stage/StageInputListener.h"
 #include "game/world/stage/StageRoot.h"
+#include "ui/atlas/UIAtlasManager.h"
 
 namespace Game {
 namespace {
@@ -44,6 +45,7 @@ constexpr std::string_view Land = "Land";
 void StageCatObject::Describe(TypeBuilder<StageCatObject>& rType) {
     rType.Field("Sprite", &StageCatObject::Sprite)
         .Field("SpNum", &StageCatObject::SpNum)
+        .Field("Shadow", &StageCatObject::Shadow)
         .Field("Collider", &StageCatObject::Collider)
         .Field("Root", &StageCatObject::Root)
         .Field("Motion", &StageCatObject::Motion);
@@ -70,20 +72,31 @@ void StageCatObject::Initialize(int nID, int nIndex) {
 Task<> StageCatObject::Dress(std::string rPicture) {
     const int life = mLife;
     const Ptr<Orvane::Sprite> picture = co_await StageAssets::LoadPicture(rPicture);
+    const Ptr<Orvane::Sprite> badge = co_await LoadCompanion(fmt::format("num{0}", CatID::GetCatIndex(ID)));
+    const Ptr<Orvane::Sprite> shadow = co_await LoadCompanion("shadow");
     if (life != mLife)
         co_return;
     Sprite->SetSprite(picture);
     Collider->Size = Sprite->Bounds().Size;
     Collider->Offset = Vec2(0);
-    ShowLevel();
+    ShowLevel(badge);
+    Shadow->SetSprite(shadow);
     Initialized = true;
     ListenToTouches();
 }
 
-void StageCatObject::ShowLevel() const {
+Task<Ptr<Orvane::Sprite>> StageCatObject::LoadCompanion(std::string_view rName) const {
+    // The cat's own picture holds the atlas, so this one needs no hold of its own.
+    const std::string name = fmt::format("cats_{0:02}_{1}", CatID::GetPlanetID(ID), rName);
+    const Ptr<Orvane::Sprite> companion = co_await StageAssets::LoadPicture(name);
+    UIAtlasManager::Instance().UnloadSprite(name);
+    co_return companion;
+}
+
+void StageCatObject::ShowLevel(Ptr<Orvane::Sprite> rBadge) const {
     constexpr Vec2 TopOfBadge{0.5f, 1};
     constexpr Vec2 BottomOfCat{0.5f, 0};
-    SpNum->SetSprite(AssetManager::GetSprite("img/catnumber", std::to_string(CatID::GetCatIndex(ID))));
+    SpNum->SetSprite(std::move(rBadge));
     AssetManager::SetToLocalPosition(*SpNum, *Sprite, TopOfBadge, BottomOfCat);
 }
 

@@ -6,6 +6,7 @@
 namespace Orvane {
 class Animator;
 class BoxCollider;
+class Sprite;
 } // namespace Orvane
 
 namespace Game {
@@ -44,6 +45,7 @@ public:
     Handle<SpriteRenderer> Sprite;
     /// The level badge.
     Handle<SpriteRenderer> SpNum;
+    Handle<SpriteRenderer> Shadow;
     Handle<BoxCollider> Collider;
     Handle<StageRoot> Root;
     /// Poses the picture, with the states Idle, Walk, Held and Land.
@@ -67,7 +69,9 @@ private:
     void OnFrame() override;
 
     Task<> Dress(std::string rPicture);
-    void ShowLevel() const;
+    /// A picture that the atlas of this kind's planet keeps beside its cats.
+    Task<Ptr<Orvane::Sprite>> LoadCompanion(std::string_view rName) const;
+    void ShowLevel(Ptr<Orvane::Sprite> rBadge) const;
     void ListenToTouches();
     bool IsAtTarget() const;
     void ShowGait() const;

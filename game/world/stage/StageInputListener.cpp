@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
@@ -18,9 +19,6 @@ namespace {
 
 /// A drag that ends within this many pixels of its start is a click as well.
 constexpr float ClickSlop = 10;
-
-/// The share of a touch area's width and height that a picture's body fills; the rest is mostly empty margin.
-constexpr float BodyShare = 0.6f;
 
 constexpr Vec2 DebugFingerSize{0.1f};
 constexpr Color DebugFingerColor{1, 0, 0, 0.6f};
@@ -139,11 +137,11 @@ void StageInputListener::SelectAt(Vec2 rPosition) {
         if (CheckBounds(*entry->Sprite, hit, entry->Scale))
             Selectors.push_back(entry);
     }
-    // A body goes before a margin; then the lowest sorting order wins, and then the highest place on the screen.
-    std::ranges::sort(Selectors, {}, [&](const Ptr<SIListenerObject>& rEntry) {
+    // The finger takes what it sees: a picture that is solid under it before an empty margin, and of those the one
+    // drawn on top.
+    std::ranges::sort(Selectors, std::ranges::greater(), [&](const Ptr<SIListenerObject>& rEntry) {
         const SpriteRenderer& sprite = *rEntry->Sprite;
-        return std::tuple(!CheckBounds(sprite, hit, rEntry->Scale * BodyShare), sprite.SortingOrder,
-                          -sprite.Owner()->LocalPosition().y);
+        return std::pair(sprite.IsSolidAt(hit), Graphics::RankOf(sprite, *StageCamera));
     });
 }
 

@@ -22,8 +22,9 @@ struct SIListenerObject {
     std::vector<SICallback> Listener;
 };
 
-/// Hands the first finger's presses, drags and clicks to the registered sprite under it. A touch that begins on the
-/// interface, or on nothing, never reaches a sprite.
+/// Hands the first finger's presses, drags and clicks to the registered sprite that it sees: of those whose touch area
+/// it is in, one whose picture is solid under it, drawn on top. A touch that begins on the interface, or on nothing,
+/// never reaches a sprite.
 class StageInputListener : public TSceneSingleton<StageInputListener> {
 public:
     static void Describe(TypeBuilder<StageInputListener>& rType);

@@ -1,6 +1,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageEffect.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureBudget.h"
 #include "engine/scene/SceneObject.h"
@@ -90,6 +91,31 @@ TEST_F(DrawingTest, SortingOrderComesBeforeTheSortAxis) {
     EXPECT_THAT(PixelAt(32, 32), LooksLike(Green));
     high->SetEnabled(false);
     EXPECT_THAT(PixelAt(32, 32), LooksLike(Red));
+}
+
+TEST_F(DrawingTest, ASortingGroupDrawsItsPicturesTogetherWhereItsFootStands) {
+    GetCamera()->SortAxis = {0, 1, 0};
+    // A body 40 high standing at that height, with a badge of higher order on it.
+    const auto figure = [](const Color& rBody, const Color& rBadge, float fFoot) {
+        const Handle<SceneObject> root = SceneObject::Create("Figure");
+        root->AddComponent<SortingGroup>()->Foot = {0, fFoot, 0};
+        const Handle<SpriteRenderer> body = Show(rBody, {{0, fFoot}, {64, 40}});
+        const Handle<SpriteRenderer> badge = Show(rBadge, {{16, fFoot + 8}, {32, 8}});
+        body->Owner()->SetParent(root, Keep::World);
+        badge->Owner()->SetParent(root, Keep::World);
+        badge->SortingOrder = 1;
+        return root;
+    };
+    figure(Red, Blue, 24);
+    const Handle<SceneObject> front = figure(Green, Color::White, 0);
+    EXPECT_THAT(PixelAt(32, 36), LooksLike(Green)) << "the figure in front covers the badge of the one behind";
+    EXPECT_THAT(PixelAt(32, 50), LooksLike(Red));
+    EXPECT_THAT(PixelAt(32, 12), LooksLike(Color::White));
+
+    front->GetComponent<SortingGroup>()->Foot = {0, 40, 0};
+    EXPECT_THAT(PixelAt(32, 36), LooksLike(Blue));
+    EXPECT_THAT(PixelAt(32, 30), LooksLike(Red));
+    EXPECT_THAT(PixelAt(32, 12), LooksLike(Color::White));
 }
 
 TEST_F(DrawingTest, AlphaBlendsAndLeavesNoDarkFringe) {

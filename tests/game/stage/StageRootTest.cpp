@@ -37,7 +37,10 @@ TEST_F(TheStage, BuildsTheMapWithItsOwnSuperBoxesOnly) {
     Player::Instance().Data().SuperBox.push_back(10203);
     ExpectStageEqualsModel();
     EXPECT_EQ(Play.Get("10102-2"), CatAt(2).Owner());
-    EXPECT_EQ(CatAt(3).SpNum->GetSprite()->Name(), "num12");
+    EXPECT_EQ(CatAt(3).SpNum->GetSprite()->Name(), "cats_01_num12");
+    for (const Handle<SpriteRenderer>& part : {CatAt(3).SpNum, CatAt(3).Shadow})
+        EXPECT_EQ(part->GetSprite()->GetTexture(), CatAt(3).Sprite->GetSprite()->GetTexture())
+            << "a crowd of cats takes one draw call";
 
     for (const int planet : {2, 1}) {
         Stage().UpdateMap(planet, 0);

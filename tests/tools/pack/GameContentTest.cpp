@@ -3,7 +3,6 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Md5.h"
-#include "engine/render/Sprite.h"
 #include "framework/assets/ABLoader.h"
 #include "framework/assets/ABLoaderVersion.h"
 #include "framework/assets/ABPlatform.h"
@@ -58,8 +57,6 @@ TEST(GameContent, EveryBundleLoadsWithinAFrame) {
 TEST(GameContent, HasTheBuiltinsThatTheCodeAsksFor) {
     Game::RegisterTypes();
     EXPECT_THAT(Deref(Assets::Builtin<TextAsset>("server_url_default")).Text(), HasSubstr("UpdateURL"));
-    for (int level = 1; level <= 25; ++level)
-        EXPECT_TRUE(Assets::Builtin<Sprite>(fmt::format("img/catnumber/{0}", level))) << level;
 }
 
 } // namespace

@@ -217,6 +217,33 @@ TEST_F(PackerTest, PacksAgainOnlyWhatChangedOrWasDamaged) {
     EXPECT_TRUE(LoadAsset<Template>("game/ui/prefabs/shop.ab", "Shop")) << "the view follows its sprite";
 }
 
+TEST_F(PackerTest, ASpriteKnowsWhereItsPictureIsSolid) {
+    // A disc in the middle of a square, and a nine-slice, which is stretched and so has no silhouette.
+    Write("art/zoo/ball.svg", Square(64, R"(<circle cx="32" cy="32" r="16" fill="red"/>)"));
+    Write("art/zoo/frame.svg", Square(64, R"(<rect width="64" height="64" fill="red"/>)", R"(data-border="8 8 8 8")"));
+    Pack();
+    const Silhouette& ball = LoadAsset<Sprite>("game/ui/atlas/zoo.ab", "ball")->Shape();
+    EXPECT_TRUE(ball.IsKnown());
+    EXPECT_TRUE(ball.IsSolidAt({0.5f, 0.5f}));
+    EXPECT_TRUE(ball.IsSolidAt({0.5f, 0.3f}));
+    EXPECT_FALSE(ball.IsSolidAt({0.5f, 0.2f}));
+    EXPECT_FALSE(ball.IsSolidAt({0.1f, 0.1f}));
+    EXPECT_FALSE(LoadAsset<Sprite>("game/ui/atlas/zoo.ab", "frame")->Shape().IsKnown());
+}
+
+TEST_F(PackerTest, APictureThatGoesWithTheCatsIsCopiedOntoTheirPages) {
+    Write("art/cats_01/tom.svg", Square(64));
+    Write("art/cats_02/tib.svg", Square(64));
+    Write("art/zoo/badge.svg", Square(16, "", R"(data-with-cats="true")"));
+    Pack();
+    for (const auto& [atlas, cat] : {std::pair("cats_01", "tom"), {"cats_02", "tib"}}) {
+        const std::string bundle = fmt::format("game/ui/atlas/{0}.ab", atlas);
+        const Ptr<Sprite> badge = LoadAsset<Sprite>(bundle, fmt::format("{0}_badge", atlas));
+        EXPECT_EQ(badge->GetTexture(), LoadAsset<Sprite>(bundle, cat)->GetTexture());
+    }
+    EXPECT_TRUE(LoadAsset<Sprite>("game/ui/atlas/zoo.ab", "badge"));
+}
+
 TEST(Page, PicturesNeverOverlapLeaveTheirPageOrMixDensities) {
     std::vector<SvgPicture> pictures;
     for (int index = 0; index < 120; ++index)

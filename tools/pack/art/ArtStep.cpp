@@ -15,7 +15,8 @@ std::string HomeOf(const Atlas& rAtlas) {
     return fmt::format("game/ui/atlas/{0}{1}", Core::TextTool::ToLower(rAtlas.Name), rAtlas.IsBackdrops ? "" : ".ab");
 }
 
-DataNode DescribeSprite(const Page& rPage, const Page::Place& rPlace, const std::string& rTexture) {
+DataNode DescribeSprite(const Page& rPage, const Page::Place& rPlace, const std::string& rTexture,
+                        const Silhouette& rShape) {
     const Rect area = rPage.AreaOf(rPlace);
     const SvgPicture& picture = *rPlace.Picture;
     DataNode sprite;
@@ -23,6 +24,8 @@ DataNode DescribeSprite(const Page& rPage, const Page::Place& rPlace, const std:
     sprite.Set("area", DataNode::Numbers({area.Min.x, area.Min.y, area.Size.x, area.Size.y}));
     sprite.Set("pivot", DataNode::Numbers({picture.Pivot.x, picture.Pivot.y}));
     sprite.Set("border", DataNode::Numbers({picture.Border.x, picture.Border.y, picture.Border.z, picture.Border.w}));
+    if (rShape.IsKnown())
+        sprite.Set("silhouette", DataNode::Scalar(rShape.ToText()));
     return sprite;
 }
 
@@ -30,10 +33,13 @@ void AddPage(Entries& rEntries, const Page& rPage, const std::string& rName) {
     DataNode texture;
     texture.Set("density", DataNode::Scalar(fmt::to_string(rPage.Density())));
     rEntries.push_back(MakeEntry(rName, BundleFormat::TextureEnding, texture));
-    rEntries.push_back(MakeEntry(rName, BundleFormat::PixelsEnding, Rasterize(rPage)));
-    for (const Page::Place& place : rPage.Places)
-        rEntries.push_back(
-            MakeEntry(place.Picture->Name, BundleFormat::SpriteEnding, DescribeSprite(rPage, place, rName)));
+    RasterPage raster = Rasterize(rPage);
+    rEntries.push_back(MakeEntry(rName, BundleFormat::PixelsEnding, std::move(raster.Png)));
+    for (size_t index = 0; index < rPage.Places.size(); ++index) {
+        const Page::Place& place = rPage.Places[index];
+        rEntries.push_back(MakeEntry(place.Picture->Name, BundleFormat::SpriteEnding,
+                                     DescribeSprite(rPage, place, rName, raster.Shapes[index])));
+    }
 }
 
 BundleWriter::Job AtlasJob(const Atlas& rAtlas) {

@@ -8,6 +8,19 @@ namespace Orvane::Pack {
 namespace {
 
 constexpr std::string_view BackdropsFolder = "backgrounds";
+constexpr std::string_view CatsPrefix = "cats_";
+
+void CopyToCats(std::map<std::string, std::vector<SvgPicture>>& rFolders) {
+    std::vector<SvgPicture> companions;
+    for (const auto& [name, pictures] : rFolders)
+        std::ranges::copy_if(pictures, std::back_inserter(companions), &SvgPicture::WithCats);
+    for (auto& [name, pictures] : rFolders)
+        if (name.starts_with(CatsPrefix))
+            for (SvgPicture companion : companions) {
+                companion.Name = fmt::format("{0}_{1}", name, companion.Name);
+                pictures.push_back(std::move(companion));
+            }
+}
 
 void RequireDistinctNames(const std::vector<Atlas>& rAtlases) {
     std::map<std::string, const SvgPicture*> seen;
@@ -28,6 +41,7 @@ std::vector<Atlas> Atlas::ReadAll(const Sources& rContent) {
     for (ComposedSprite& cat : ComposeCats(rContent.Folder()))
         folders[cat.Atlas].push_back(SvgPicture::Read(cat.Name, std::move(cat.Svg),
                                                       fmt::format("{0} ({1})", rContent.NameOf("cats"), cat.Name)));
+    CopyToCats(folders);
 
     std::vector<Atlas> atlases;
     atlases.reserve(folders.size());

@@ -12,7 +12,8 @@ struct Atlas {
     bool IsBackdrops = false;
     std::vector<SvgPicture> Pictures;
 
-    /// Every atlas of the content, by name. Two pictures of one name are an error, whatever their atlases.
+    /// Every atlas of the content, by name. Two pictures of one name are an error, whatever their atlases. A picture
+    /// marked to go with the cats is copied into each atlas of cats as well, named after it: "cats_01_shadow".
     static std::vector<Atlas> ReadAll(const Sources& rContent);
 };
 

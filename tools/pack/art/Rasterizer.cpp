@@ -2,6 +2,8 @@
 
 #include <librsvg/rsvg.h>
 
+#include <cstring>
+
 namespace Orvane::Pack {
 namespace {
 
@@ -32,7 +34,24 @@ Surface Draw(const SvgPicture& rPicture) {
     throw ContentError({rPicture.Where.File}, reason);
 }
 
-void PaintWithMargin(cairo_t* rPainter, const Page::Place& rPlace) {
+Silhouette ShapeOf(cairo_surface_t* rPicture) {
+    cairo_surface_flush(rPicture);
+    const int width = cairo_image_surface_get_width(rPicture);
+    const int height = cairo_image_surface_get_height(rPicture);
+    const int stride = cairo_image_surface_get_stride(rPicture);
+    const unsigned char* data = cairo_image_surface_get_data(rPicture);
+    Bitmap alpha(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            std::uint32_t pixel = 0;
+            std::memcpy(&pixel, data + static_cast<ptrdiff_t>(y) * stride + x * sizeof(pixel), sizeof(pixel));
+            alpha.At(x, y).A = static_cast<std::uint8_t>(pixel >> 24);
+        }
+    return Silhouette::Of(alpha);
+}
+
+/// A sliced picture is stretched, so its cells would say nothing.
+Silhouette PaintWithMargin(cairo_t* rPainter, const Page::Place& rPlace) {
     const Surface picture = Draw(*rPlace.Picture);
     const glm::ivec2 corner = rPlace.Corner - Page::Margin;
     const glm::ivec2 size = rPlace.Picture->Pixels + 2 * Page::Margin;
@@ -40,6 +59,7 @@ void PaintWithMargin(cairo_t* rPainter, const Page::Place& rPlace) {
     cairo_pattern_set_extend(cairo_get_source(rPainter), CAIRO_EXTEND_PAD);
     cairo_rectangle(rPainter, corner.x, corner.y, size.x, size.y);
     cairo_fill(rPainter);
+    return rPlace.Picture->Border == Vec4(0) ? ShapeOf(picture.get()) : Silhouette();
 }
 
 cairo_status_t Append(void* rBytes, const unsigned char* rData, unsigned nCount) {
@@ -50,15 +70,15 @@ cairo_status_t Append(void* rBytes, const unsigned char* rData, unsigned nCount)
 
 } // namespace
 
-Bytes Rasterize(const Page& rPage) {
+RasterPage Rasterize(const Page& rPage) {
     const Surface surface = NewSurface(rPage.Size);
     const Painter painter(cairo_create(surface.get()), &cairo_destroy);
+    RasterPage page;
     for (const Page::Place& place : rPage.Places)
-        PaintWithMargin(painter.get(), place);
-    Bytes png;
-    if (const cairo_status_t status = cairo_surface_write_to_png_stream(surface.get(), &Append, &png))
+        page.Shapes.push_back(PaintWithMargin(painter.get(), place));
+    if (const cairo_status_t status = cairo_surface_write_to_png_stream(surface.get(), &Append, &page.Png))
         throw IoError("Cannot encode a picture page: {0}", cairo_status_to_string(status));
-    return png;
+    return page;
 }
 
 } // namespace Orvane::Pack

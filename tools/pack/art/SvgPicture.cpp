@@ -54,6 +54,7 @@ SvgPicture SvgPicture::Read(std::string rName, std::string rDocument, const std:
         picture.Pivot = {pivot->AsFloats(2, 2)[0], pivot->AsFloats(2, 2)[1]};
     if (const DataNode* border = root.Find("data-border"))
         picture.Border = ReadBorder(*border, size) * picture.Density;
+    picture.WithCats = root.Find("data-with-cats") != nullptr;
     return picture;
 }
 

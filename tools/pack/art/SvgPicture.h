@@ -18,6 +18,8 @@ struct SvgPicture {
     Vec2 Pivot{0.5f};
     /// In pixels: left, bottom, right, top.
     Vec4 Border{0};
+    /// Drawn into every atlas of cats as well, so that what stands with a cat comes from the cat's own texture.
+    bool WithCats = false;
 
     static SvgPicture Read(std::string rName, std::string rDocument, const std::string& rFile);
 };
