@@ -4,7 +4,7 @@
 #include "tools/pack/art/Page.h"
 #include "tools/pack/art/Rasterizer.h"
 #include "tools/pack/cats/CatComposer.h"
-#include "tools/pack/cats/Coverage.h"
+#include "tools/pack/cats/Silhouette.h"
 
 #include <deque>
 
@@ -37,7 +37,7 @@ SvgPicture Label(glm::ivec2 rSize, const std::string& rTop, const std::string& r
 }
 
 /// Every cat of the content folder on one page: a row for each planet, a column for each level, each with its
-/// level, the share of its canvas that it covers and its name.
+/// level, the share of its canvas that it covers (and "cut" where it reaches the edge) and its name.
 /// The places point into rPictures, which a deque keeps where they are.
 Page Sheet(const std::filesystem::path& rContent, int nSide, int nFirst, std::deque<SvgPicture>& rPictures) {
     const CsvTable names = CsvTable::Read(rContent / "tables/RofLanguage/cats.csv");
@@ -73,8 +73,11 @@ Page Sheet(const std::filesystem::path& rContent, int nSide, int nFirst, std::de
         for (const CsvTable::Row& entry : names.Rows)
             if (entry.Text("ID") == std::to_string(100000 + id))
                 name = &entry;
-        rPictures.push_back(Label({cell.x, LabelHeight}, fmt::format("{0} · {1:.1f} %", level, 100 * Coverage(cat)),
-                                  name ? name->Text("English") : ""));
+        const Silhouette silhouette = SilhouetteOf(cat);
+        rPictures.push_back(Label(
+            {cell.x, LabelHeight},
+            fmt::format("{0} · {1:.1f} %{2}", level, 100 * silhouette.Coverage, silhouette.Clipped ? " · cut" : ""),
+            name ? name->Text("English") : ""));
         places.push_back({&rPictures.back(), corner + glm::ivec2(0, nSide)});
     }
     return {size, std::move(places)};
