@@ -12,6 +12,9 @@ namespace Orvane::Pack {
 namespace {
 
 constexpr int Levels = 25;
+/// A cat's name has the text ID 100000 + its ID, which is 10000 + planet * 100 + level.
+constexpr int NameIdBase = 100000;
+constexpr int IdsPerPlanet = 100;
 constexpr int LabelHeight = 30;
 constexpr int RowHead = 36;
 
@@ -36,6 +39,21 @@ SvgPicture Label(glm::ivec2 rSize, const std::string& rTop, const std::string& r
     return label;
 }
 
+std::string NameOf(const CsvTable& rNames, int nCatId) {
+    const std::string textId = std::to_string(NameIdBase + nCatId);
+    const auto row = std::ranges::find(rNames.Rows, textId, [](const CsvTable::Row& rRow) { return rRow.Text("ID"); });
+    return row == rNames.Rows.end() ? "" : row->Text("English");
+}
+
+SvgPicture Ground(glm::ivec2 rSize) {
+    return SvgPicture::Read(
+        "ground",
+        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" data-scale="1" width="{0}" height="{1}" fill="#fbf0dc">)"
+                    R"(<rect width="{0}" height="{1}"/></svg>)",
+                    rSize.x, rSize.y),
+        "ground");
+}
+
 /// Every cat of the content folder on one page: a row for each planet, a column for each level, each with its
 /// level, the share of its canvas that it covers (and "cut" where it reaches the edge) and its name.
 /// The places point into rPictures, which a deque keeps where they are.
@@ -47,17 +65,12 @@ Page Sheet(const std::filesystem::path& rContent, int nSide, int nFirst, std::de
     const glm::ivec2 cell(nSide, nSide + LabelHeight);
     const glm::ivec2 size(RowHead + (Levels + 1 - nFirst) * cell.x, planets * cell.y);
 
-    rPictures.push_back(SvgPicture::Read(
-        "ground",
-        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" data-scale="1" width="{0}" height="{1}" fill="#fbf0dc">)"
-                    R"(<rect width="{0}" height="{1}"/></svg>)",
-                    size.x, size.y),
-        "ground"));
+    rPictures.push_back(Ground(size));
     std::vector<Page::Place> places{{&rPictures.back(), {0, 0}}};
     for (const ComposedSprite& cat : cats) {
         const int id = std::stoi(cat.Name.substr(4));
-        const int row = id / 100 % 100 - 1;
-        const int level = id % 100;
+        const int row = id / IdsPerPlanet % IdsPerPlanet - 1;
+        const int level = id % IdsPerPlanet;
         const int column = level - nFirst;
         if (column < 0)
             continue;
@@ -69,15 +82,11 @@ Page Sheet(const std::filesystem::path& rContent, int nSide, int nFirst, std::de
         rPictures.push_back(SvgPicture::Read(cat.Name, cat.Svg, cat.Name));
         rPictures.back().Pixels = {nSide, nSide};
         places.push_back({&rPictures.back(), corner});
-        const CsvTable::Row* name = nullptr;
-        for (const CsvTable::Row& entry : names.Rows)
-            if (entry.Text("ID") == std::to_string(100000 + id))
-                name = &entry;
         const Silhouette silhouette = SilhouetteOf(cat);
         rPictures.push_back(Label(
             {cell.x, LabelHeight},
             fmt::format("{0} · {1:.1f} %{2}", level, 100 * silhouette.Coverage, silhouette.Clipped ? " · cut" : ""),
-            name ? name->Text("English") : ""));
+            NameOf(names, id)));
         places.push_back({&rPictures.back(), corner + glm::ivec2(0, nSide)});
     }
     return {size, std::move(places)};
