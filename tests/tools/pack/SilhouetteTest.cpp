@@ -41,8 +41,9 @@ TEST(CatArt, EachPlanetsCatsGrowWithLevelAndStayOnTheirCanvas) {
     ASSERT_EQ(planets.size(), 10);
 
     std::vector<std::string> faults;
-    for (const auto& [planet, cats] : planets) {
+    for (auto& [planet, cats] : planets) {
         ASSERT_EQ(cats.size(), 25) << planet;
+        std::ranges::sort(cats, {}, [](const auto& rCat) { return rCat.first; }); // by name, which ends in the level
         for (auto lower = cats.begin(); lower != cats.end(); ++lower) {
             if (lower->second.Clipped)
                 faults.push_back(fmt::format("{0} reaches the edge of its canvas", lower->first));
