@@ -9,8 +9,9 @@ std::filesystem::path LeaderboardProcess::Program() {
     return Paths::ProgramFolder() / "mossgrove-leaderboard";
 }
 
+// Such a service stands in for a whole population of players, who all reach it from this one address.
 LeaderboardProcess::LeaderboardProcess(const std::filesystem::path& rDatabaseFile)
-    : LeaderboardProcess(Options{fmt::format("--db '{0}'", rDatabaseFile.string())}) {}
+    : LeaderboardProcess(Options{fmt::format("--db '{0}' --rate 100000", rDatabaseFile.string())}) {}
 
 LeaderboardProcess::LeaderboardProcess(const Options& rOptions)
     : mProcess(fmt::format("'{0}' --port 0 {1}", Program().string(), rOptions.Words)) {

@@ -19,7 +19,7 @@ public:
         std::string Words;
     };
 
-    /// Returns once the service listens.
+    /// Returns once the service listens. With a database file, it takes requests at any rate.
     explicit LeaderboardProcess(const std::filesystem::path& rDatabaseFile);
     explicit LeaderboardProcess(const Options& rOptions);
 

@@ -4,7 +4,7 @@
 #include "tools/pack/art/Page.h"
 #include "tools/pack/art/Rasterizer.h"
 #include "tools/pack/cats/CatComposer.h"
-#include "tools/pack/cats/Silhouette.h"
+#include "tools/pack/cats/CatCoverage.h"
 
 #include <deque>
 
@@ -82,11 +82,11 @@ Page Sheet(const std::filesystem::path& rContent, int nSide, int nFirst, std::de
         rPictures.push_back(SvgPicture::Read(cat.Name, cat.Svg, cat.Name));
         rPictures.back().Pixels = {nSide, nSide};
         places.push_back({&rPictures.back(), corner});
-        const Silhouette silhouette = SilhouetteOf(cat);
-        rPictures.push_back(Label(
-            {cell.x, LabelHeight},
-            fmt::format("{0} · {1:.1f} %{2}", level, 100 * silhouette.Coverage, silhouette.Clipped ? " · cut" : ""),
-            NameOf(names, id)));
+        const CatCoverage measured = CoverageOf(cat);
+        rPictures.push_back(
+            Label({cell.x, LabelHeight},
+                  fmt::format("{0} · {1:.1f} %{2}", level, 100 * measured.Coverage, measured.Clipped ? " · cut" : ""),
+                  NameOf(names, id)));
         places.push_back({&rPictures.back(), corner + glm::ivec2(0, nSide)});
     }
     return {size, std::move(places)};
@@ -109,6 +109,6 @@ int main(int argc, char** argv) {
     return Orvane::RunCommandLine(app, argc, argv, [&] {
         std::deque<Orvane::Pack::SvgPicture> pictures;
         const Orvane::Pack::Page sheet = Orvane::Pack::Sheet(content, side, first, pictures);
-        Orvane::Files::WriteBytes(output, Orvane::Pack::Rasterize(sheet));
+        Orvane::Files::WriteBytes(output, Orvane::Pack::Rasterize(sheet).Png);
     });
 }

@@ -5,7 +5,7 @@
 namespace Orvane::Pack {
 
 /// How large a composed sprite looks, measured on its pixels.
-struct Silhouette {
+struct CatCoverage {
     /// The share of the canvas that pixels more than half opaque cover, from 0 to 1. It is what a player takes for a
     /// cat's size: a throne, a wave or a pair of wings makes a cat as much larger as a tall hat does.
     double Coverage = 0;
@@ -13,6 +13,6 @@ struct Silhouette {
     bool Clipped = false;
 };
 
-Silhouette SilhouetteOf(const ComposedSprite& rSprite);
+CatCoverage CoverageOf(const ComposedSprite& rSprite);
 
 } // namespace Orvane::Pack

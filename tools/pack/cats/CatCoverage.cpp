@@ -1,4 +1,4 @@
-#include "tools/pack/cats/Silhouette.h"
+#include "tools/pack/cats/CatCoverage.h"
 
 #include "engine/render/Bitmap.h"
 #include "tools/pack/art/Page.h"
@@ -32,11 +32,11 @@ bool EdgeCovered(const Bitmap& rDrawn) {
 
 } // namespace
 
-Silhouette SilhouetteOf(const ComposedSprite& rSprite) {
+CatCoverage CoverageOf(const ComposedSprite& rSprite) {
     SvgPicture picture = SvgPicture::Read(rSprite.Name, rSprite.Svg, rSprite.Name);
     picture.Pixels =
         glm::round(Vec2(picture.Pixels) * (Side / static_cast<float>(std::max(picture.Pixels.x, picture.Pixels.y))));
-    const Bitmap drawn = Bitmap::FromPng(Rasterize(Page::Of(picture)));
+    const Bitmap drawn = Bitmap::FromPng(Rasterize(Page::Of(picture)).Png);
     const auto covered = std::ranges::count_if(drawn.Pixels(), &Covers);
     return {static_cast<double>(covered) / static_cast<double>(drawn.Pixels().size()), EdgeCovered(drawn)};
 }

@@ -1,4 +1,4 @@
-#include "tools/pack/cats/Silhouette.h"
+#include "tools/pack/cats/CatCoverage.h"
 
 #include "tests/support/Content.h"
 
@@ -17,8 +17,8 @@ ComposedSprite Rectangle(const std::string& rShape) {
             fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100">{0}</svg>)", rShape)};
 }
 
-TEST(Silhouette, CountsWhatIsMoreThanHalfOpaqueAndSeesWhatReachesTheEdge) {
-    const std::pair<std::string, Silhouette> cases[] = {
+TEST(CatCoverage, CountsWhatIsMoreThanHalfOpaqueAndSeesWhatReachesTheEdge) {
+    const std::pair<std::string, CatCoverage> cases[] = {
         {R"(<rect x="50" y="25" width="100" height="50"/>)", {0.25, false}},
         {R"(<rect x="50" y="25" width="100" height="50" opacity="0.6"/>)", {0.25, false}},
         {R"(<rect x="50" y="25" width="100" height="50" opacity="0.4"/>)", {0, false}},
@@ -27,17 +27,17 @@ TEST(Silhouette, CountsWhatIsMoreThanHalfOpaqueAndSeesWhatReachesTheEdge) {
         {"", {0, false}},
     };
     for (const auto& [shape, expected] : cases)
-        EXPECT_THAT(SilhouetteOf(Rectangle(shape)), FieldsAre(DoubleNear(expected.Coverage, 0.01), expected.Clipped))
+        EXPECT_THAT(CoverageOf(Rectangle(shape)), FieldsAre(DoubleNear(expected.Coverage, 0.01), expected.Clipped))
             << shape;
 }
 
 /// A cat of a higher level must look at least as large as every lower one of its planet, or the merge that makes it
 /// feels like a loss; and no part may run off the canvas.
 TEST(CatArt, EachPlanetsCatsGrowWithLevelAndStayOnTheirCanvas) {
-    std::map<std::string, std::vector<std::pair<std::string, Silhouette>>> planets;
+    std::map<std::string, std::vector<std::pair<std::string, CatCoverage>>> planets;
     for (const ComposedSprite& cat : ComposeCats(Testing::ProjectFolder() / "content"))
         if (cat.Atlas.starts_with("cats_"))
-            planets[cat.Atlas].emplace_back(cat.Name, SilhouetteOf(cat));
+            planets[cat.Atlas].emplace_back(cat.Name, CoverageOf(cat));
     ASSERT_EQ(planets.size(), 10);
 
     std::vector<std::string> faults;
