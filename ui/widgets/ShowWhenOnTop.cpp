@@ -12,10 +12,10 @@ void ShowWhenOnTop::OnLateFrame() {
     const auto& siblings = parent->ChildList();
     const bool isCovered = std::any_of(siblings.begin() + Owner()->SiblingIndex() + 1, siblings.end(),
                                        [](const Ptr<SceneObject>& rSibling) { return rSibling->IsActiveSelf(); });
-    if (isCovered == mIsCovered)
-        return;
+    // Again on every covered frame, since the pop-up may still be easing in when the next one comes.
+    if (isCovered || mIsCovered)
+        Owner()->GetComponent<CanvasGroup>()->Alpha = isCovered ? 0 : 1;
     mIsCovered = isCovered;
-    Owner()->GetComponent<CanvasGroup>()->Alpha = isCovered ? 0 : 1;
 }
 
 } // namespace Orvane::UI

@@ -104,6 +104,17 @@ TEST_F(ScreenLayoutTest, APopUpUnderAnotherStaysOutOfSightUntilThatOneCloses) {
     Tap("GiftName");
     EXPECT_THAT(OpenPopups(), testing::ElementsAre(ViewName::DiamondExchange));
     EXPECT_EQ(alphaOf(ViewName::DiamondExchange), 1);
+
+    // One that comes while the other still eases in.
+    Popups::Open(ViewName::Settings);
+    Settle();
+    EXPECT_EQ(alphaOf(ViewName::DiamondExchange), 0);
+    EXPECT_EQ(alphaOf(ViewName::Settings), 1);
+    Popups::Open(ViewName::Handbook);
+    Play.RunFrame();
+    Popups::Open(ViewName::GoldUnits);
+    Settle();
+    EXPECT_EQ(alphaOf(ViewName::Handbook), 0);
 }
 
 } // namespace
