@@ -26,7 +26,10 @@ float Widest(const std::vector<TextLine>& rLines) {
 
 Typesetter::Typesetter(std::string_view rText, TextSettings rSettings)
     : mSettings(std::move(rSettings)), mFont(mSettings.Typeface ? mSettings.Typeface : Font::Default()),
-      mLetters(ReadLetters(rText, mSettings, *mFont)), mEllipsis(ReadLetters("…", mSettings, *mFont).at(0)) {}
+      mLetters(ReadLetters(rText, mSettings, *mFont)) {
+    if (mSettings.Vertical == VerticalOverflow::Truncate)
+        mEllipsis = ReadLetters("…", mSettings, *mFont).at(0);
+}
 
 float Typesetter::PreferredWidth() const {
     return Widest(BreakLines(mLetters, Unlimited)) * mSettings.Size;

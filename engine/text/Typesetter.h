@@ -48,8 +48,8 @@ private:
     TextSettings mSettings;
     Ptr<Font> mFont;
     std::vector<Letter> mLetters;
-    /// Ends the last line that a truncated text keeps.
-    Letter mEllipsis;
+    /// Ends the last line that a truncated text keeps; only such a text reads it.
+    Letter mEllipsis{};
 };
 
 } // namespace Orvane
