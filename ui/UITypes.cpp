@@ -21,6 +21,7 @@
 #include "ui/widgets/RawImageReplace.h"
 #include "ui/widgets/RectTransformSizeFollow.h"
 #include "ui/widgets/ScrollRectOnDrag.h"
+#include "ui/widgets/ShowWhenOnTop.h"
 #include "ui/widgets/SwapOnClick.h"
 #include "ui/widgets/TabView.h"
 #include "ui/widgets/TextStyleSelector.h"
@@ -62,6 +63,7 @@ void RegisterWidgets(TypeModule& rModule) {
         .Add<KeepOnScreen, UiComponent>("KeepOnScreen")
         .Add<RectTransformSizeFollow, Component>("RectTransformSizeFollow")
         .Add<ScrollRectOnDrag, Component>("ScrollRectOnDrag")
+        .Add<ShowWhenOnTop, Component>("ShowWhenOnTop")
         .Add<SwapOnClick, Component>("SwapOnClick")
         .Add<TabButton, Toggle>("TabButton")
         .Add<TabView, ToggleGroup>("TabView")

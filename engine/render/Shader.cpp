@@ -18,12 +18,18 @@ void main() {
     gl_FragColor = color;
 })";
 
+constexpr const char* SilhouettePass = R"(
+void main() {
+    gl_FragColor = vTint * texture2D(_MainTex, vUv, -0.5).a;
+})";
+
 struct ShaderLibrary {
     /// One shader has both built-in names, so that a grey material that is switched off shares the default's batches.
     ShaderLibrary() {
         const auto shader = std::make_shared<Shader>(std::vector<std::string>{DefaultPass});
         ByName.emplace(Shader::DefaultName, shader);
         ByName.emplace(Shader::GrayName, shader);
+        ByName.emplace(Shader::SilhouetteName, std::make_shared<Shader>(std::vector<std::string>{SilhouettePass}));
     }
 
     std::map<std::string, Ptr<Shader>, std::less<>> ByName;

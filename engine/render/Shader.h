@@ -17,6 +17,8 @@ public:
     /// The same, but without colour while GrayKeyword is on.
     static constexpr std::string_view GrayName = "UI/Default_Gray";
     static constexpr std::string_view GrayKeyword = "UI_GRAY";
+    /// The tint alone, as opaque as the texture: a picture's outline filled with one colour.
+    static constexpr std::string_view SilhouetteName = "UI/Silhouette";
 
     explicit Shader(std::vector<std::string> rPasses) : mPasses(std::move(rPasses)) {}
 

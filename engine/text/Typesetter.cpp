@@ -26,7 +26,10 @@ float Widest(const std::vector<TextLine>& rLines) {
 
 Typesetter::Typesetter(std::string_view rText, TextSettings rSettings)
     : mSettings(std::move(rSettings)), mFont(mSettings.Typeface ? mSettings.Typeface : Font::Default()),
-      mLetters(ReadLetters(rText, mSettings, *mFont)) {}
+      mLetters(ReadLetters(rText, mSettings, *mFont)) {
+    if (mSettings.Vertical == VerticalOverflow::Truncate)
+        mEllipsis = ReadLetters("…", mSettings, *mFont).at(0);
+}
 
 float Typesetter::PreferredWidth() const {
     return Widest(BreakLines(mLetters, Unlimited)) * mSettings.Size;
@@ -73,9 +76,14 @@ float Typesetter::BestSize(Vec2 rBoxSize) const {
 std::vector<Typesetter::PlacedLetter> Typesetter::Place(const Rect& rBox, TextMesh& rMesh) const {
     const float size = rMesh.Size;
     std::vector<TextLine> lines = Lines(rBox.Size.x, size);
+    const size_t lineCount = lines.size();
     if (mSettings.Vertical == VerticalOverflow::Truncate)
         while (lines.size() > 1 && Height(lines.size(), size) > rBox.Size.y + FitTolerance)
             lines.pop_back();
+    // A reader should see that there is more, rather than take the cut for the whole.
+    const bool isCut = lines.size() < lineCount;
+    if (isCut)
+        lines.back() = Elided(lines.back(), (rBox.Size.x + FitTolerance) / size);
     rMesh.LineCount = static_cast<int>(lines.size());
 
     const Vec2 anchor = AnchorFraction(mSettings.Alignment);
@@ -89,10 +97,26 @@ std::vector<Typesetter::PlacedLetter> Typesetter::Place(const Rect& rBox, TextMe
             letters.push_back({&letter, pen});
             pen.x += letter.Advance * size;
         }
+        if (isCut && &line == &lines.back()) {
+            letters.push_back({&mEllipsis, pen});
+            pen.x += mEllipsis.Advance * size;
+        }
         rMesh.Caret = {{pen.x, top - lineHeight}, {0, lineHeight}};
         top -= lineHeight * mSettings.LineSpacing;
     }
     return letters;
+}
+
+TextLine Typesetter::Elided(const TextLine& rLine, float fWidth) const {
+    const Letter* const start = rLine.Letters.data();
+    const Letter* const end = mLetters.data() + mLetters.size();
+    const Letter* cut = start;
+    float width = mEllipsis.Advance;
+    while (cut != end && cut->Code != U'\n' && width + cut->Advance <= fWidth)
+        width += (cut++)->Advance;
+    while (cut != start && cut[-1].Code == U' ')
+        width -= (--cut)->Advance;
+    return {.Letters = {start, cut}, .Width = width, .SplitsWord = true};
 }
 
 /// False when the font's texture ran out of room.

@@ -40,12 +40,16 @@ private:
     bool Fits(Vec2 rBoxSize, float fSize) const;
     float BestSize(Vec2 rBoxSize) const;
     std::vector<PlacedLetter> Place(const Rect& rBox, TextMesh& rMesh) const;
+    /// The text from the start of rLine on, as much of it as leaves room for an ellipsis within fWidth ems.
+    TextLine Elided(const TextLine& rLine, float fWidth) const;
     bool AddGlyphs(std::span<const PlacedLetter> rLetters, float fPixelsPerUnit, bool bOutlines, TextMesh& rMesh) const;
     bool FillMesh(std::span<const PlacedLetter> rLetters, float fPixelsPerUnit, TextMesh& rMesh) const;
 
     TextSettings mSettings;
     Ptr<Font> mFont;
     std::vector<Letter> mLetters;
+    /// Ends the last line that a truncated text keeps; only such a text reads it.
+    Letter mEllipsis{};
 };
 
 } // namespace Orvane

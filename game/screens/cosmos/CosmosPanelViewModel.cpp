@@ -19,6 +19,7 @@ void CosmosePlanetItem::Describe(TypeBuilder<CosmosePlanetItem>& rType) {
         .Property("CatColor", &Self::CatColor, Bindable)
         .Property("IsDisplayGold", &Self::IsDisplayGold, Bindable)
         .Property("CoinText", &Self::CoinText, Bindable)
+        .Property("IsDisplayCat", &Self::IsDisplayCat, Bindable)
         .Property("ActiveCoinAnim", &Self::ActiveCoinAnim, Bindable)
         .Property("CatLocalScale", &Self::CatLocalScale, Bindable)
         .Property("CatLocalScaleSide", &Self::CatLocalScaleSide, Bindable);

@@ -7,12 +7,18 @@
 #include "game/flow/tables/Parameter.h"
 #include "game/screens/common/Lookup.h"
 #include "game/world/stage/StageRoot.h"
+#include "game/world/tutorial/GameNavigation.h"
 
 namespace Game {
 namespace {
 
 /// The wait when there is no cat to speak.
 constexpr int RetrySeconds = 10;
+
+/// The tutorial's overlay would cut a bubble at the edge of its hole, and the tutorial's tip speaks then.
+bool IsStageDimmed() {
+    return GameNavigation::HasInstance() && GameNavigation::Instance().IsDimming();
+}
 
 } // namespace
 
@@ -39,7 +45,7 @@ Task<> FlowChatTextBoxController::OnInitialize() {
 void FlowChatTextBoxController::OnUpdate() {
     if (!mIsShow) {
         HideChat();
-    } else if (nShowTime > SHOW_TIME_SCALE) {
+    } else if (nShowTime > SHOW_TIME_SCALE || IsStageDimmed()) {
         HideChat();
         WaitTime(ValueOf(Parameter::ChatBubbleSeconds));
     } else {
@@ -51,7 +57,7 @@ void FlowChatTextBoxController::OnUpdate() {
 void FlowChatTextBoxController::ShowChat() {
     const StageRoot& stage = StageRoot::Instance();
     const RofCatRow* speaker = nullptr;
-    if (stage.GetCurCatsNumber() > 0) {
+    if (stage.GetCurCatsNumber() > 0 && !IsStageDimmed()) {
         nRandomCatIndex = stage.GetRandomCatIndex();
         const int catID = stage.GetCatIDByIndex(nRandomCatIndex);
         Log::Info("{0}", catID);

@@ -97,6 +97,7 @@ void RankListPanelMessageBoxController::ShowPodium(const std::vector<RoleRankPar
         step.HeadIconPath = entry ? AvatarOf(*entry) : "";
         step.PlayerText = entry ? entry->name : "";
         step.QuantityText = entry ? LogicUtilTool::UnitConversion(entry->score) : "";
+        step.IsTaken = entry != nullptr;
         ++rank;
     }
 }

@@ -32,6 +32,9 @@ void RankListPanelMessageBoxViewModel::Describe(TypeBuilder<RankListPanelMessage
         .Property("Top1QuantityText", &Self::Top1QuantityText, Bindable)
         .Property("Top2QuantityText", &Self::Top2QuantityText, Bindable)
         .Property("Top3QuantityText", &Self::Top3QuantityText, Bindable)
+        .Property("IsTop1Taken", &Self::IsTop1Taken, Bindable)
+        .Property("IsTop2Taken", &Self::IsTop2Taken, Bindable)
+        .Property("IsTop3Taken", &Self::IsTop3Taken, Bindable)
         .Property("PlayerRankTitle", &Self::PlayerRankTitle, Bindable)
         .Property("PlayerCurRanking", &Self::PlayerCurRanking, Bindable);
 }

@@ -24,14 +24,15 @@ struct RankListPanelMessageBoxViewModel : ViewModel {
         Notifying<std::string>& HeadIconPath;
         Notifying<std::string>& PlayerText;
         Notifying<std::string>& QuantityText;
+        Notifying<bool>& IsTaken;
     };
 
     static void Describe(TypeBuilder<RankListPanelMessageBoxViewModel>& rType);
 
     std::array<Step, PodiumSize> Podium() {
-        return {{{Top1HeadIconPath, Top1PlayerText, Top1QuantityText},
-                 {Top2HeadIconPath, Top2PlayerText, Top2QuantityText},
-                 {Top3HeadIconPath, Top3PlayerText, Top3QuantityText}}};
+        return {{{Top1HeadIconPath, Top1PlayerText, Top1QuantityText, IsTop1Taken},
+                 {Top2HeadIconPath, Top2PlayerText, Top2QuantityText, IsTop2Taken},
+                 {Top3HeadIconPath, Top3PlayerText, Top3QuantityText, IsTop3Taken}}};
     }
 
     Notifying<Ptr<ObservableList<RankListItem>>> RankListItemList;
@@ -51,6 +52,10 @@ struct RankListPanelMessageBoxViewModel : ViewModel {
     Notifying<std::string> Top1QuantityText;
     Notifying<std::string> Top2QuantityText;
     Notifying<std::string> Top3QuantityText;
+    /// Whether anybody stands on that step, for the parts that make sense only with a player.
+    Notifying<bool> IsTop1Taken;
+    Notifying<bool> IsTop2Taken;
+    Notifying<bool> IsTop3Taken;
     Notifying<std::string> PlayerRankTitle;
     /// A question mark until the service has answered.
     Notifying<std::string> PlayerCurRanking{"?"};

@@ -52,7 +52,9 @@ private:
 
     void FillMenu() const;
     void OnMenu_Clicked() const;
-    void OnMenuCell_Clicked(int nIndex, const EventArg&) const { IndexToClickEvent(nIndex); }
+    /// Slides the menu in or out, without a sound.
+    void SlideMenu(bool bOpens) const;
+    void OnMenuCell_Clicked(int nIndex, const EventArg&) const;
     static void IndexToClickEvent(int nIndex);
 
     // The treasure box: MainPanelTreasure.cpp

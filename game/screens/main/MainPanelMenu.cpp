@@ -36,13 +36,24 @@ void MainPanelController::FillMenu() const {
 
 void MainPanelController::OnMenu_Clicked() const {
     const bool opens = !MainPanel->MenuPanelIsShow;
-    const auto play = opens ? &TweeningAnimation::Play : &TweeningAnimation::PlayBackwards;
+    SlideMenu(opens);
+    Sound::Play(opens ? Sound::MenuOpen : Sound::MenuClose);
+}
+
+void MainPanelController::SlideMenu(bool bOpens) const {
+    const auto play = bOpens ? &TweeningAnimation::Play : &TweeningAnimation::PlayBackwards;
     const MainPanelData& animations = MainPanelData::Instance();
     std::invoke(play, *animations.MenuPopupAnim);
     std::invoke(play, *animations.MenuBgToGray);
-    MainPanel->MenuPanelIsShow = opens;
-    MainPanel->IsMenuDamboardViable = opens;
-    Sound::Play(opens ? Sound::MenuOpen : Sound::MenuClose);
+    MainPanel->MenuPanelIsShow = bOpens;
+    MainPanel->IsMenuDamboardViable = bOpens;
+}
+
+void MainPanelController::OnMenuCell_Clicked(int nIndex, const EventArg&) const {
+    // What an entry opens takes the screen, so the menu goes instead of peeking out from behind it.
+    if (MainPanel->MenuPanelIsShow)
+        SlideMenu(false);
+    IndexToClickEvent(nIndex);
 }
 
 void MainPanelController::IndexToClickEvent(int nIndex) {

@@ -43,6 +43,8 @@ public:
     static bool IsUnlockCosmos();
     /// Whether any step is left.
     static bool CheckIsInGuide();
+    /// Whether the overlay dims the screen now, round a hole or wholly.
+    bool IsDimming() const;
 
     /// The dimmed area: four strips round the hole.
     Handle<RectTransform> Mask;

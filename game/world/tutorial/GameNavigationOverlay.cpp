@@ -115,6 +115,10 @@ void GameNavigation::Focus(Vec3 rPosition, Vec2 rSize) const {
     Place(*FocusRim, rPosition, rSize + RimMargin);
 }
 
+bool GameNavigation::IsDimming() const {
+    return Mask && Mask->Owner()->IsActive();
+}
+
 void GameNavigation::HideOverlay() const {
     for (const Handle<RectTransform>& part : {Mask, FocusRim, TipsRoot})
         part->Owner()->SetActive(false);

@@ -147,6 +147,19 @@ TEST_F(DrawingTest, TheGreyMaterialFollowsItsKeyword) {
     EXPECT_THAT(PixelAt(32, 32), LooksLike(Color{0.587f, 0.587f, 0.587f}));
 }
 
+TEST_F(DrawingTest, TheSilhouetteMaterialFillsThePictureWithItsTint) {
+    Bitmap shape = Quarters();
+    shape.At(1, 1) = Color32::From(Color::Clear);
+    const auto texture = std::make_shared<Texture>(shape);
+    texture->SetFilter(FilterMode::Point);
+    const auto sprite = Show(texture);
+    sprite->Look = std::make_shared<Material>(Shader::Find(Shader::SilhouetteName));
+    sprite->Tint = Blue;
+    EXPECT_THAT(PixelAt(2, 60), LooksLike(Blue)) << "red in the texture";
+    EXPECT_THAT(PixelAt(60, 60), LooksLike(Blue)) << "green in the texture";
+    EXPECT_THAT(PixelAt(60, 2), LooksLike(Color::Black)) << "clear in the texture";
+}
+
 TEST_F(DrawingTest, AMeshTakesItsMaterialsTextureAndColour) {
     const auto renderer = SceneObject::Create("Mesh")->AddComponent<MeshRenderer>();
     renderer->Shape = std::make_shared<Mesh>();

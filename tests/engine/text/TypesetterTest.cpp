@@ -73,8 +73,29 @@ TEST(TypesetterTest, OverflowModesDecideWhatIsKept) {
     constexpr std::string_view Words = "one two three four";
     EXPECT_EQ(Set(Words, {}, {80, 75}).LineCount, 4);
     EXPECT_EQ(Set(Words, {.Horizontal = HorizontalOverflow::Overflow}, {80, 75}).LineCount, 1);
-    EXPECT_EQ(Set(Words, {.Vertical = VerticalOverflow::Truncate}, {80, 75}).Quads.Vertices.size(), 6u * 4);
+    // "one", "two" and an ellipsis.
+    EXPECT_EQ(Set(Words, {.Vertical = VerticalOverflow::Truncate}, {80, 75}).Quads.Vertices.size(), 7u * 4);
     EXPECT_EQ(Set(Words, {.Vertical = VerticalOverflow::Truncate}, {80, 1}).LineCount, 1);
+}
+
+TEST(TypesetterTest, ATruncatedTextShowsAsMuchAsFitsBeforeAnEllipsis) {
+    const TextSettings oneLine{.Size = 20, .Vertical = VerticalOverflow::Truncate};
+    const auto positions = [](const TextMesh& rMesh) {
+        std::vector<Vec3> corners;
+        for (const Vertex& vertex : rMesh.Quads.Vertices)
+            corners.push_back(vertex.Position);
+        return corners;
+    };
+    const std::string name = "Sir Pounce-a-lot the Third";
+    const float width = Typesetter("Sir Pounc", oneLine).PreferredWidth();
+    std::string kept = name;
+    while (Typesetter(kept + "…", oneLine).PreferredWidth() > width || kept.back() == ' ')
+        kept.pop_back();
+    ASSERT_GT(kept.size(), std::string("Sir ").size()) << "more than the words that fit whole";
+    EXPECT_EQ(positions(Set(name, oneLine, {width, 25})), positions(Set(kept + "…", oneLine, {width, 25})));
+    EXPECT_EQ(positions(Set("Ann\nBo", oneLine, {200, 25})), positions(Set("Ann…", oneLine, {200, 25})));
+    EXPECT_EQ(positions(Set("Ann Bo", oneLine, {200, 25})), positions(Set("Ann Bo", {.Size = 20}, {200, 25})))
+        << "a text that fits is left alone";
 }
 
 TEST(TypesetterTest, BestFitShrinksAWordRatherThanSplitIt) {

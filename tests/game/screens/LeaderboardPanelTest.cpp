@@ -152,10 +152,13 @@ TEST_F(LeaderboardPanelTest, ALateReplyForTheOtherBoardIsDropped) {
     AwaitReplies(3);
     EXPECT_EQ(OwnRank(), "42");
     EXPECT_THAT(Board(), ElementsAre("1 Ann 999999", "2 Bo 32"));
+    EXPECT_TRUE(IsShown("Top2/Score"));
+    EXPECT_FALSE(IsShown("Top3/Score")) << "an empty step shows no unit without a score";
     Tap("CatTab");
     AwaitReplies(4);
     EXPECT_THAT(Board(), ElementsAre("1 Cy 7"));
     EXPECT_EQ(SpriteOf(Play.Get("Top2/Avatar/Picture")), "");
+    EXPECT_FALSE(IsShown("Top2/Score"));
 }
 
 TEST_F(LeaderboardPanelTest, ASilentServiceHoldsUpNeitherThePanelNorTheGame) {

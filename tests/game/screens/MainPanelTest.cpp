@@ -42,13 +42,44 @@ TEST_F(MainPanelTest, TheSideMenuSlidesInAndATapBesideItClosesIt) {
     StartWith({{10101, 1}}, 0);
     Tap("MenuBtn");
     EXPECT_EQ(LastSound(), "right_menu_open");
-    Tap(Row(3, "MenuList"));
-    Tap("ShareDialog/Panel/Cancel");
+    EXPECT_LT(Drive::WindowRect(*Play.Get("Drawer"))->Max().x, Screen::Width());
 
     Tap("CatteryBtn");
     EXPECT_EQ(LastSound(), "right_menu_close");
     EXPECT_THAT(OpenPopups(), testing::IsEmpty());
     EXPECT_GE(Drive::WindowRect(*Play.Get("Drawer"))->Min.x, Screen::Width());
+}
+
+TEST_F(MainPanelTest, AMenuEntrySlidesTheMenuAwayBehindWhatItOpens) {
+    struct Entry {
+        int CaptionID;
+        const char* Opened;
+        const char* Close;
+    };
+    const Entry entries[] = {
+        {Text::DiamondShop, ViewName::DiamondExchange, "DiamondPanelMessageBox/Panel/CloseBtn"},
+        {Text::Handbook, ViewName::Handbook, "HandBookMessageBox/Panel/CloseBtn"},
+        {Text::Leaderboard, ViewName::Leaderboard, "RankListPanel/Panel/CloseBtn"},
+        {Text::Share, "ShareDialog", "ShareDialog/Panel/Cancel"},
+        {Text::Settings, ViewName::Settings, "SetupPanel/Panel/CloseBtn"},
+    };
+    StartWith({{10101, 1}}, 0);
+    Play.AllowError("The leaderboard service gave no"); // there is none
+    for (const Entry& entry : entries) {
+        SCOPED_TRACE(entry.Opened);
+        ChooseFromMenu(Text::Get(entry.CaptionID));
+        Settle();
+        EXPECT_TRUE(IsShown(entry.Opened));
+        EXPECT_EQ(LastSound(), "ui_open") << "the menu goes without a sound of its own";
+        EXPECT_FALSE(IsShown("Damboard"));
+        EXPECT_GE(Drive::WindowRect(*Play.Get("Drawer"))->Min.x, Screen::Width());
+
+        Tap(entry.Close);
+        Tap("MenuBtn");
+        EXPECT_EQ(LastSound(), "right_menu_open") << "the menu opens again at the first tap";
+        Tap("MenuBtn");
+    }
+    Orvane::Testing::LogCapture::Current().TakeErrors();
 }
 
 TEST_F(MainPanelTest, LandingMovesOnOnceHoweverOftenTheVideoAnswers) {

@@ -1,3 +1,4 @@
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/pointer/EventSystem.h"
@@ -88,6 +89,32 @@ TEST_F(ScreenLayoutTest, FloatingTextsLetTouchesThrough) {
         Play.Wait(0.3);
         EXPECT_THAT(ViewAt(Screen::FlipY(Play.CenterOf(path))), testing::AnyOf("", ViewName::MainPanel)) << path;
     }
+}
+
+TEST_F(ScreenLayoutTest, APopUpUnderAnotherStaysOutOfSightUntilThatOneCloses) {
+    StartWith({{10110, 1}}, 0);
+    Data().Diamond = 40;
+    const auto alphaOf = [this](std::string_view rView) { return Play.Get(rView)->GetComponent<CanvasGroup>()->Alpha; };
+    Tap("Diamonds/Amount");
+    EXPECT_EQ(alphaOf(ViewName::DiamondExchange), 1);
+    Tap("TradeBtn");
+    EXPECT_THAT(OpenPopups(), testing::ElementsAre(ViewName::DiamondExchange, ViewName::TradeSuccessful));
+    EXPECT_EQ(alphaOf(ViewName::DiamondExchange), 0);
+    EXPECT_EQ(alphaOf(ViewName::TradeSuccessful), 1);
+    Tap("GiftName");
+    EXPECT_THAT(OpenPopups(), testing::ElementsAre(ViewName::DiamondExchange));
+    EXPECT_EQ(alphaOf(ViewName::DiamondExchange), 1);
+
+    // One that comes while the other still eases in.
+    Popups::Open(ViewName::Settings);
+    Settle();
+    EXPECT_EQ(alphaOf(ViewName::DiamondExchange), 0);
+    EXPECT_EQ(alphaOf(ViewName::Settings), 1);
+    Popups::Open(ViewName::Handbook);
+    Play.RunFrame();
+    Popups::Open(ViewName::GoldUnits);
+    Settle();
+    EXPECT_EQ(alphaOf(ViewName::Handbook), 0);
 }
 
 } // namespace

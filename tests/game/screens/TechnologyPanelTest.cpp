@@ -40,7 +40,7 @@ TEST_F(TechnologyPanelTest, TapsBuyAndRaiseUntilTheGoldRunsOut) {
     Tap(Row(1)->Find("UpgradeBtn"));
     EXPECT_EQ(Deref(Me().GetTechByID(2)).Level, 2);
     EXPECT_EQ(Data().Gold, 0);
-    EXPECT_THAT(TextOf(Row(1)->Find("Info")), testing::AllOf(HasSubstr("2.0 h"), HasSubstr("3.0 h")));
+    EXPECT_THAT(TextOf(Row(1)->Find("Info")), testing::AllOf(HasSubstr("2.0\u00a0h"), HasSubstr("3.0\u00a0h")));
 
     Tap(Row(1)->Find("UpgradeBtn"));
     EXPECT_THAT(OpenPopups(), ElementsAre(ViewName::Technology, ViewName::GoldShortage));

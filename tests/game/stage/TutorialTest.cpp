@@ -2,6 +2,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/pointer/EventSystem.h"
@@ -111,6 +112,19 @@ TEST_P(TutorialInWindow, TheMapCoversTheViewAndCatsStayInIt) {
 INSTANTIATE_TEST_SUITE_P(Sizes, TutorialInWindow,
                          testing::Values(std::pair(720, 1280), std::pair(405, 720), std::pair(1080, 2340),
                                          std::pair(1280, 720), std::pair(1080, 2150)));
+
+TEST_F(Tutorial, NoCatSpeaksWhileTheOverlayDimsTheStage) {
+    TapHoleOf(0);
+    DismissNewCat();
+    TapHoleOf(2);
+    TapHoleOf(3);
+    UntilHoleOf(4);
+    // Longer than a bubble and the pause after it.
+    for (int quarter = 0; quarter < 4 * 16; ++quarter) {
+        Play.Wait(0.25);
+        ASSERT_FALSE(Scene::Current().Find("Speaker")) << quarter / 4.0 << " s into the merging step";
+    }
+}
 
 TEST_F(Tutorial, TheButtonInTheHoleCannotBeScrolledOutOfReach) {
     TapHoleOf(0);
