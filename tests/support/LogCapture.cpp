@@ -37,6 +37,11 @@ std::vector<std::string> LogCapture::TakeErrors() {
     return std::exchange(mErrors, {});
 }
 
+// Out of line: inlined into a test with a constant text, GCC 12 warns of an overread that cannot happen.
+void LogCapture::AllowErrors(std::string rText) {
+    mAllowed.push_back(std::move(rText));
+}
+
 bool TookErrors(std::string_view rText) {
     const std::vector<std::string> errors = LogCapture::Current().TakeErrors();
     for (const std::string& error : errors)

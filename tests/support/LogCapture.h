@@ -21,7 +21,7 @@ public:
     /// The errors not taken yet.
     std::vector<std::string> TakeErrors();
     /// Errors that contain the text are logged lines only, from now on.
-    void AllowErrors(std::string rText) { mAllowed.push_back(std::move(rText)); }
+    void AllowErrors(std::string rText);
 
 private:
     std::vector<std::string> mLines;
