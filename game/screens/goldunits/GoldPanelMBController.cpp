@@ -91,7 +91,7 @@ Routine GoldPanelMBController::ScrollToOwnUnit(Ptr<GoldPanelMBViewModel> rPanel)
         rPanel->CurDisplayIndex = RowCount - 1;
     } else if (const std::optional<int> row = RowOfUnit(*rPanel->GoldUnitList.Get(), unit)) {
         rPanel->CurDisplayIndex = *row - RowsOfContext;
-        Log::Error("当前显示的为{0}", *row);
+        Log::Error("{0}{1}", ShownRowNote, *row);
     }
 }
 

@@ -30,6 +30,9 @@ public:
 
     Ptr<GoldPanelMBViewModel> GoldPanelMB;
 
+    /// The panel logs the row that it scrolls to after this, as an error, so a run that opens it must allow that.
+    static constexpr const char* ShownRowNote = "当前显示的为";
+
 private:
     Task<> OnInitialize() override;
     static Routine ScrollToOwnUnit(Ptr<GoldPanelMBViewModel> rPanel);

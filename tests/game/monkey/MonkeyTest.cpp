@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "framework/app/GameMainLogic.h"
+#include "game/screens/goldunits/GoldPanelMBController.h"
 #include "tests/game/stage/StageTest.h"
 #include "tests/support/LeaderboardProcess.h"
 #include "tests/support/LogCapture.h"
@@ -32,8 +33,6 @@ const Start Starts[] = {
     {"LastPlanet",
      {{.PlanetID = 10, .Cats = {{1, 6}, {20, 4}, {23, 4}}, .Gold = 1e85, .Diamonds = 50, .TechLevel = 7}}},
 };
-
-constexpr const char* GoldUnitsLine = "当前显示的为";
 
 /// A logged error ends the run by an exception. MOSSGROVE_MONKEY_ACTIONS and MOSSGROVE_MONKEY_SEED set its course.
 class MonkeyTest : public StageTest, public testing::WithParamInterface<Start> {
@@ -79,8 +78,8 @@ TEST_P(MonkeyTest, CannotBreakTheGame) {
     const int seed = Setting("MOSSGROVE_MONKEY_SEED", 1);
     Play.UseLeaderboard(Leaderboard.Url());
     // The table of gold units logs the row it scrolls to as an error.
-    Play.AllowError(GoldUnitsLine);
-    LogCapture::Current().AllowErrors(GoldUnitsLine);
+    Play.AllowError(GoldPanelMBController::ShownRowNote);
+    LogCapture::Current().AllowErrors(GoldPanelMBController::ShownRowNote);
     Monkey monkey(Play, seed);
     for (int action = 0; action < actions && !HasFailure(); ++action) {
         SCOPED_TRACE(fmt::format("seed {0}, action {1}", seed, action));

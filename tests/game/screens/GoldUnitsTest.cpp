@@ -1,4 +1,5 @@
 #include "game/flow/Text.h"
+#include "game/screens/goldunits/GoldPanelMBController.h"
 #include "tests/game/screens/ScreenTest.h"
 #include "tests/support/LogCapture.h"
 #include "tools/drive/Inspection.h"
@@ -23,7 +24,7 @@ protected:
 
 TEST_F(GoldUnitsTest, ScrollsToThePlayersUnitAndLogsItsRow) {
     StartWith({{10105, 1}}, 0);
-    Play.AllowError("当前显示的为");
+    Play.AllowError(GoldPanelMBController::ShownRowNote);
     constexpr int RowsInView = 8;
     constexpr int LastRow = 59;
     struct Case {
