@@ -3,6 +3,7 @@
 #include "bench/Meters.h"
 #include "engine/render/Graphics.h"
 #include "engine/services/local/LocalAdverts.h"
+#include "game/screens/goldunits/GoldPanelMBController.h"
 #include "game/world/stage/StageCatObject.h"
 #include "game/world/stage/StageRoot.h"
 #include "ui/view/ViewManager.h"
@@ -22,6 +23,8 @@ constexpr double GlanceSeconds = 0.7;
 
 Session::Session() : Driver({.Leaderboard = Drive::NoLeaderboard}) {
     LocalAdverts::SetMode(LocalAdverts::Mode::NoFill);
+    // The trials open the gold units, which log the row that they show as an error.
+    AllowError(Game::GoldPanelMBController::ShownRowNote);
     UntilGone("LoadingView");
     PassUnseen(WarmUpSeconds);
     Wait(GlanceSeconds);

@@ -10,7 +10,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/task/Wait.h"
 #include "game/screens/common/Popups.h"
-#include "game/screens/goldunits/GoldPanelMBController.h"
 #include "game/world/Player.h"
 #include "game/world/stage/StageRoot.h"
 #include "tools/drive/Inspection.h"
@@ -106,7 +105,6 @@ void Tour() {
     Session game;
     // No service runs beside the benchmark.
     game.AllowError("The leaderboard service gave no board");
-    game.AllowError(Game::GoldPanelMBController::ShownRowNote);
     Game::Player& player = Game::Player::Instance();
     for (const Game::Planet& planet : player.StageMgr.Planets) {
         player.ChangeDisplayPlanet(planet.PlanetID);
