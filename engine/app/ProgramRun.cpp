@@ -16,7 +16,7 @@ ProgramRun::ProgramRun() {
 
 void ProgramRun::Start(const std::string& rScene) {
     try {
-        Font::Default()->OpenAll();
+        Font::Default()->CheckFiles();
         Assets::OpenScene(rScene);
     } catch (const std::exception& rError) {
         // The window stays to tell the player.

@@ -37,9 +37,10 @@ Event<Font>& Font::TextureRebuilt() {
     return Runtime::Local<Fonts>().TextureRebuilt;
 }
 
-void Font::OpenAll() {
+void Font::CheckFiles() {
     for (size_t index = 0; index < mFiles.size(); ++index)
-        Face(index);
+        if (!mFaces[index])
+            FontFace{mFiles[index]};
 }
 
 float Font::Advance(char32_t nCode) {

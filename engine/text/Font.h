@@ -20,8 +20,10 @@ public:
     /// Raised when a font has started a new texture. Meshes made before stay right with the texture they hold.
     static Event<Font>& TextureRebuilt();
 
-    /// Opens every file now, so that a damaged one ends a launch rather than fails each text. Throws IoError.
-    void OpenAll();
+    /// Reads every file now, so that a damaged one ends a launch rather than fails each text. Throws IoError. A file
+    /// that no text has needed yet is let go again: the fallback for other scripts is large, and most runs never
+    /// draw from it.
+    void CheckFiles();
     /// In ems.
     float Advance(char32_t nCode);
     float Ascent() { return Face(0).Ascent(); }
