@@ -1,5 +1,6 @@
 #include "engine/app/CommandLine.h"
 #include "engine/platform/Files.h"
+#include "game/world/CatID.h"
 #include "tools/pack/CsvTable.h"
 #include "tools/pack/art/Page.h"
 #include "tools/pack/art/Rasterizer.h"
@@ -11,10 +12,9 @@
 namespace Orvane::Pack {
 namespace {
 
-constexpr int Levels = 25;
-/// A cat's name has the text ID 100000 + its ID, which is 10000 + planet * 100 + level.
+constexpr int Levels = Game::CatID::kTopIndex;
+/// A cat's name has the text ID 100000 + its ID.
 constexpr int NameIdBase = 100000;
-constexpr int IdsPerPlanet = 100;
 constexpr int LabelHeight = 30;
 constexpr int RowHead = 36;
 
@@ -69,8 +69,8 @@ Page Sheet(const std::filesystem::path& rContent, int nSide, int nFirst, std::de
     std::vector<Page::Place> places{{&rPictures.back(), {0, 0}}};
     for (const ComposedSprite& cat : cats) {
         const int id = std::stoi(cat.Name.substr(4));
-        const int row = id / IdsPerPlanet % IdsPerPlanet - 1;
-        const int level = id % IdsPerPlanet;
+        const int row = Game::CatID::GetPlanetID(id) - 1;
+        const int level = Game::CatID::GetCatIndex(id);
         const int column = level - nFirst;
         if (column < 0)
             continue;
