@@ -27,7 +27,9 @@ const Ptr<Font>& Font::Default() {
     Ptr<Font>& font = Runtime::Local<Fonts>().Default;
     if (!font) {
         const std::filesystem::path folder = Paths::FontFolder();
-        font = std::make_shared<Font>(std::vector{folder / "Quicksand-Bold.ttf", folder / "wqy-microhei.ttc"});
+        font = std::make_shared<Font>(std::vector{folder / "Quicksand-Bold.ttf", folder / "wqy-microhei.ttc",
+                                                  folder / "NotoSansArabic-Bold.ttf",
+                                                  folder / "NotoSansDevanagari-Bold.ttf", folder / "Symbola_hint.ttf"});
         font->SetName("Default");
     }
     return font;
@@ -41,6 +43,10 @@ void Font::CheckFiles() {
     for (size_t index = 0; index < mFiles.size(); ++index)
         if (!mFaces[index])
             FontFace{mFiles[index]};
+}
+
+bool Font::Has(char32_t nCode) {
+    return FindFace(nCode) != nullptr;
 }
 
 float Font::Advance(char32_t nCode) {
@@ -62,12 +68,17 @@ FontFace& Font::Face(size_t nIndex) {
     return face ? *face : face.emplace(mFiles[nIndex]);
 }
 
-/// A character that no file has gets the first one's placeholder.
-FontFace& Font::FaceWith(char32_t nCode) {
+FontFace* Font::FindFace(char32_t nCode) {
     for (size_t index = 0; index < mFaces.size(); ++index)
         if (Face(index).Has(nCode))
-            return Face(index);
-    return Face(0);
+            return &Face(index);
+    return nullptr;
+}
+
+/// A character that no file has gets the first one's placeholder.
+FontFace& Font::FaceWith(char32_t nCode) {
+    FontFace* face = FindFace(nCode);
+    return face ? *face : Face(0);
 }
 
 } // namespace Orvane

@@ -15,15 +15,17 @@ class Font : public Asset {
 public:
     explicit Font(std::vector<std::filesystem::path> rFiles);
 
-    /// The game's typeface, with a fallback for other scripts.
+    /// The game's typeface, with fallbacks for Chinese, Arabic, Devanagari, symbols and emoji.
     static const Ptr<Font>& Default();
     /// Raised when a font has started a new texture. Meshes made before stay right with the texture they hold.
     static Event<Font>& TextureRebuilt();
 
     /// Reads every file now, so that a damaged one ends a launch rather than fails each text. Throws IoError. A file
-    /// that no text has needed yet is let go again: the fallback for other scripts is large, and most runs never
-    /// draw from it.
+    /// that no text has needed yet is let go again: the fallbacks for other scripts are large, and most runs never
+    /// draw from them.
     void CheckFiles();
+    /// Whether one of its files draws the character; one that none has is drawn as the first file's placeholder.
+    bool Has(char32_t nCode);
     /// In ems.
     float Advance(char32_t nCode);
     float Ascent() { return Face(0).Ascent(); }
@@ -37,6 +39,8 @@ public:
 
 private:
     FontFace& Face(size_t nIndex);
+    /// The first file that has the character, opened; null when none has.
+    FontFace* FindFace(char32_t nCode);
     FontFace& FaceWith(char32_t nCode);
 
     std::vector<std::filesystem::path> mFiles;

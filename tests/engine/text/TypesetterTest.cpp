@@ -2,6 +2,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Font.h"
+#include "engine/text/Letters.h"
 #include "tests/support/Pixels.h"
 
 namespace Orvane {
@@ -113,6 +114,29 @@ TEST(TypesetterTest, OtherScriptsComeFromTheFallbackAndBadBytesDoNoHarm) {
     EXPECT_TRUE(Set("", {}).Quads.Vertices.empty());
     EXPECT_THROW(Typesetter("a", {.Typeface = std::make_shared<Font>(std::vector<std::filesystem::path>{"none.ttf"})}),
                  IoError);
+}
+
+TEST(TypesetterTest, NamesInOtherScriptsAndWithEmojiDrawEveryLetterAndNoPlaceholder) {
+    // Arabic, Devanagari with its vowel signs, emoji with a selector, and a sequence held by a joiner.
+    const std::pair<std::string_view, size_t> names[] = {
+        {"قطة سعيدة", 8}, {"बिल्ली", 6}, {"Mochi 😺❤️", 7}, {"👩‍🚀", 2}, {"猫 ★", 2}};
+    Font& font = *Font::Default();
+    for (const auto& [name, inkedCount] : names) {
+        SCOPED_TRACE(name);
+        const std::vector<Letter> letters = ReadLetters(name, {}, font);
+        EXPECT_EQ(std::ranges::count_if(letters, [](const Letter& rLetter) { return rLetter.Code != U' '; }),
+                  inkedCount)
+            << "joiners and selectors draw nothing";
+        for (const Letter& letter : letters) {
+            if (letter.Code == U' ')
+                continue;
+            EXPECT_TRUE(font.Has(letter.Code)) << std::hex << static_cast<std::uint32_t>(letter.Code);
+            const Glyph* glyph = font.GlyphFor({.Code = letter.Code, .Size = 40 * GlyphKey::StepsPerPixel});
+            ASSERT_NE(glyph, nullptr);
+            EXPECT_FALSE(glyph->Area.IsEmpty());
+        }
+        EXPECT_EQ(Set(name, {}).Quads.Vertices.size(), inkedCount * 4);
+    }
 }
 
 TEST(TypesetterTest, ColourTagsCountOnlyInRichText) {
