@@ -5,7 +5,7 @@
 namespace Orvane {
 
 void Button::Describe(TypeBuilder<Button>& rType) {
-    rType.Event("OnClick", &Button::OnClick);
+    rType.Event("OnClick", &Button::OnClick).Field("AnswersEscape", &Button::AnswersEscape);
 }
 
 void Button::OnPointerClick(const PointerEvent&) {

@@ -12,6 +12,8 @@ public:
     void OnPointerClick(const PointerEvent& rEvent) override;
 
     Event<> OnClick;
+    /// Escape clicks it, as a tap on it would: so it must be interactable and a touch at its centre must reach it.
+    bool AnswersEscape = false;
 };
 
 } // namespace Orvane

@@ -3,6 +3,8 @@
 #include "engine/base/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/InputField.h"
 
 #include <set>
 
@@ -56,6 +58,8 @@ void EventSystem::OnFrame() {
             Follow(touch);
     if (Input::WheelDelta() != Vec2(0))
         Scroll();
+    if (Input::WentDown(Key::Escape) && IsActiveAndEnabled())
+        AnswerEscape();
 }
 
 void EventSystem::OnDisable() {
@@ -116,6 +120,27 @@ void EventSystem::Release(const Gesture& rGesture, const Handle<SceneObject>& rO
         Send(rGesture.Dragged, &IDragHandler::OnEndDrag, rGesture.Pointer);
     else if (NearestWith<IPressHandler>(rOver) == rGesture.Pressed)
         Send(rGesture.Pressed, &IPressHandler::OnPointerClick, rGesture.Pointer);
+}
+
+void EventSystem::AnswerEscape() {
+    std::vector<Handle<Button>> buttons;
+    for (const Handle<Canvas>& canvas : Canvas::All()) {
+        // Escape then ends the typing, and nothing more.
+        if (std::ranges::any_of(canvas->Owner()->GetComponentsInChildren<InputField>(), &InputField::IsEditing))
+            return;
+        for (const Handle<Button>& button : canvas->Owner()->GetComponentsInChildren<Button>())
+            if (button->AnswersEscape && button->IsInteractable())
+                buttons.push_back(button);
+    }
+    // Whatever covers a button, such as a pop-up without one above it, keeps Escape from it as it keeps a finger.
+    for (const Handle<Button>& button : buttons) {
+        const PointerEvent pointer{.Position = button->GetRect().ScreenRect().Center()};
+        const Handle<SceneObject> target = NearestWith<IPressHandler>(HitTest(pointer.Position).Target);
+        if (target == button->Owner()) {
+            Send(target, &IPressHandler::OnPointerClick, pointer);
+            return;
+        }
+    }
 }
 
 void EventSystem::Scroll() {

@@ -8,7 +8,8 @@
 
 namespace Orvane {
 
-/// Turns touches and the wheel into pointer events for the canvases, before any other component's frame hook.
+/// Turns touches and the wheel into pointer events for the canvases, before any other component's frame hook. Escape
+/// clicks the button that answers it, if a touch could reach that button now.
 class EventSystem : public Component {
 public:
     struct Hit {
@@ -40,6 +41,7 @@ private:
     static void Move(Gesture& rGesture);
     static void Release(const Gesture& rGesture, const Handle<SceneObject>& rOver);
     static void Scroll();
+    static void AnswerEscape();
 
     std::map<int, Gesture> mGestures;
 };
