@@ -5,6 +5,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/task/Wait.h"
 #include "engine/text/Typesetter.h"
+#include "engine/ui/canvas/Canvas.h"
 
 namespace Orvane::UI {
 namespace {
@@ -36,6 +37,14 @@ void Toast::Show(const std::string& rTextTip, float rTimeLength) {
     mCoroutineHandler = routines.StartHandler(StartAnim(rTextTip, rTimeLength));
 }
 
+void Toast::OnLateFrame() {
+    const Handle<SceneObject> canvas = Owner()->GetComponentInParent<Canvas>()->Owner();
+    if (Owner()->Parent() != canvas)
+        Owner()->SetParent(canvas);
+    if (Owner()->SiblingIndex() + 1 != static_cast<int>(canvas->ChildList().size()))
+        Owner()->SetAsLastSibling();
+}
+
 Routine Toast::StartAnim(std::string rTextTip, float rTimeLength) {
     Owner()->SetActive(true);
     TipText->SetText(rTextTip);
@@ -43,7 +52,7 @@ Routine Toast::StartAnim(std::string rTextTip, float rTimeLength) {
     do {
         co_await Wait::NextFrame();
         TipGroup->Alpha = 1 - InverseLerp(0, rTimeLength, elapsed);
-        elapsed += Time::Delta();
+        elapsed += Time::UnscaledDelta();
     } while (elapsed < rTimeLength);
     TipGroup->Alpha = 0;
     Owner()->SetActive(false);

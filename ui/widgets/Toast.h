@@ -9,6 +9,9 @@
 namespace Orvane::UI {
 
 /// A short notice to the player, on a background sized to it, that fades out. A new one replaces the one on show.
+/// It lies above everything on its canvas, an advert's card laid over the game included, and it fades in the player's
+/// time: that card stops game time, and a notice of why the video comes late must be read as the video starts and be
+/// gone when it ends.
 class Toast : public Core::TSceneSingleton<Toast> {
 public:
     static void Describe(TypeBuilder<Toast>& rType);
@@ -21,6 +24,7 @@ public:
 
 private:
     void OnWake() override;
+    void OnLateFrame() override;
     Routine StartAnim(std::string rTextTip, float rTimeLength);
 
     Handle<Core::CoroutineHandler> mCoroutineHandler;

@@ -5,6 +5,7 @@
 #include "engine/services/SocialService.h"
 #include "engine/services/local/AnalyticsFile.h"
 #include "engine/services/local/LocalAdverts.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "framework/events/EventManager.h"
 #include "game/flow/GameEvent.h"
 #include "game/flow/sdk/GameSDK.h"
@@ -66,6 +67,27 @@ TEST_F(ServicesTest, TheFirstVideoFailsAtOnceAndThenPlays) {
                                                "advideo_SpeedUp_success", "advideo_SpeedUp_success"));
     Play.Wait(6);
     EXPECT_FALSE(IsShown("AdvertCard")) << "the next one is loaded, not shown";
+}
+
+TEST_F(ServicesTest, TheFirstVideosToastReadsAboveTheCardAndIsGoneBeforeTheCardCanClose) {
+    GameSDK::Instance().AdShow("TurnTable", Note());
+    Play.Until("AdvertCard");
+    // The canvas draws in the order of its tree, so what comes later in it lies on top.
+    std::vector<std::string> order;
+    const std::function<void(const SceneObject&)> visit = [&order, &visit](const SceneObject& rObject) {
+        order.push_back(rObject.Name());
+        for (const Ptr<SceneObject>& child : rObject.ChildList())
+            visit(*child);
+    };
+    visit(*Play.Get("RootCanvas"));
+    EXPECT_GT(std::ranges::find(order, "Toast"), std::ranges::find(order, "AdvertCard"));
+    EXPECT_GT(Play.Get("Toast")->GetComponent<CanvasGroup>()->Alpha, 0.9f);
+
+    Play.Until("AdvertCard/Close");
+    EXPECT_FALSE(IsShown("Toast")) << "it faded while the card stopped game time";
+    CloseAdvert();
+    EXPECT_THAT(TakeOutcomes(), ElementsAre(false, true));
+    EXPECT_FALSE(IsShown("Toast"));
 }
 
 TEST_F(ServicesTest, AVideoPausesTheGameAndDoesNotTimeOutWhileItShows) {
