@@ -20,6 +20,8 @@ struct ShareResult {
     std::string Error;
     /// Not every network tells it.
     std::string PostID;
+    /// The link went to the clipboard for the player to pass on, rather than to a network.
+    bool IsCopied = false;
 };
 
 struct LoginResult {

@@ -26,6 +26,7 @@ inline constexpr int Close = 3011;
 inline constexpr int WatchVideo = 3025;
 inline constexpr int NoThanks = 3112;
 inline constexpr int VideoNotReady = 3134;
+inline constexpr int LinkCopied = 3137;
 inline constexpr int NotEnoughDiamonds = 3056;
 inline constexpr int NotEnoughGold = 3057;
 inline constexpr int SuperBoxes = 3109;

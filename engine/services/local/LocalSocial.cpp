@@ -26,7 +26,7 @@ class LocalSocial : public SocialService {
         dialog->Find("Panel/Copy")->GetComponent<Button>()->OnClick.AddListener([dialog, rLink, rOnResult] {
             Application::SetClipboard(rLink.Url);
             dialog->Destroy();
-            rOnResult({});
+            rOnResult({.IsCopied = true});
         });
         dialog->Find("Panel/Cancel")->GetComponent<Button>()->OnClick.AddListener([dialog, rOnResult] {
             dialog->Destroy();

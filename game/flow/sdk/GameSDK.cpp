@@ -6,15 +6,18 @@
 #include "engine/services/SocialService.h"
 #include "framework/events/EventManager.h"
 #include "game/flow/GameEvent.h"
+#include "game/flow/Text.h"
 #include "game/flow/sdk/AttributionHandler.h"
 #include "game/flow/sdk/InterstitialAds.h"
 #include "game/flow/sdk/RewardedVideos.h"
 #include "game/world/Player.h"
+#include "ui/widgets/Toast.h"
 
 namespace Game {
 namespace {
 
 constexpr const char* SuccessStatus = "Success - Check log for details";
+constexpr float LinkCopiedSeconds = 1.5f;
 
 ShareLink GameLink() {
     return {.Url = fmt::format("http://{0}:90/mossgrove", BuildSettings::ShareHost),
@@ -106,6 +109,9 @@ void GameSDK::ShareLinkHandler(const ShareResult& rResult, const Outcome& rCompl
     else
         Log(rResult.PostID.empty() ? "ShareLink success!" : rResult.PostID);
     AttributionHandler::AfShareCompleted(succeeded);
+    // The dialog goes at once, so only this tells the player that the link is on the clipboard.
+    if (succeeded && rResult.IsCopied)
+        Toast::Instance().Show(Text::Get(Text::LinkCopied), LinkCopiedSeconds);
     if (rCompleted)
         rCompleted(succeeded);
 }

@@ -153,6 +153,7 @@ TEST_F(ServicesTest, AShareReportsOneOutcomeWhenItIsKnown) {
     EXPECT_THAT(TakeOutcomes(), IsEmpty());
     Play.Tap("ShareDialog/Panel/Cancel");
     EXPECT_THAT(TakeOutcomes(), ElementsAre(false));
+    EXPECT_FALSE(IsShown("Toast"));
 
     // One that has not been initialized yet.
     SocialService::Install(SocialService::MakeLocal());
@@ -163,6 +164,9 @@ TEST_F(ServicesTest, AShareReportsOneOutcomeWhenItIsKnown) {
     EXPECT_THAT(TakeOutcomes(), ElementsAre(true));
     EXPECT_THAT(Application::Clipboard(), testing::EndsWith(":90/mossgrove"));
     EXPECT_THAT(Events("share"), ElementsAre("share_start", "share_fail", "share_start", "share_success"));
+    EXPECT_EQ(Play.TextOf("Toast/Box/Text"), "Link copied.");
+    Play.Wait(2);
+    EXPECT_FALSE(IsShown("Toast")) << "a short one";
 }
 
 TEST_F(ServicesTest, DayEventsComeOnceOnTheirCalendarDay) {
