@@ -14,7 +14,6 @@
 namespace Orvane {
 namespace {
 
-constexpr int SmallestSide = 16;
 constexpr int LargestSide = 8192;
 /// Leaves room for the title bar.
 constexpr float ShareOfDesktop = 0.9f;
@@ -25,7 +24,8 @@ glm::ivec2 SizeThatFitsDesktop() {
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0)
         return Screen::ReferenceSize;
     const Vec2 room = Vec2(desktop.w, desktop.h) * ShareOfDesktop / Vec2(Screen::ReferenceSize);
-    return glm::round(Vec2(Screen::ReferenceSize) * std::min({room.x, room.y, 1.0f}));
+    return glm::max(glm::ivec2(glm::round(Vec2(Screen::ReferenceSize) * std::min({room.x, room.y, 1.0f}))),
+                    Screen::SmallestSize);
 }
 
 SDL_Window* OpenWindow(const WindowOptions& rOptions) {
@@ -41,6 +41,8 @@ SDL_Window* OpenWindow(const WindowOptions& rOptions) {
                                           size.x, size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
     if (!window)
         throw IoError("Cannot open a window: {0}", SDL_GetError());
+    // Below it the texts would be too small to read.
+    SDL_SetWindowMinimumSize(window, Screen::SmallestSize.x, Screen::SmallestSize.y);
     return window;
 }
 
@@ -89,9 +91,9 @@ Window::~Window() = default;
 glm::ivec2 Window::ParseSize(std::string_view rText) {
     const size_t cross = rText.find('x');
     const glm::ivec2 size(ParseSide(rText.substr(0, cross)), ParseSide(rText.substr(cross + 1)));
-    if (cross == std::string_view::npos || size != glm::clamp(size, SmallestSide, LargestSide))
-        throw FormatError("\"{0}\" is no window size: give WIDTHxHEIGHT, each from {1} to {2}", rText, SmallestSide,
-                          LargestSide);
+    if (cross == std::string_view::npos || size != glm::clamp(size, Screen::SmallestSize, glm::ivec2(LargestSide)))
+        throw FormatError("\"{0}\" is no window size: give WIDTHxHEIGHT, from {1}x{2} to {3}x{3}", rText,
+                          Screen::SmallestSize.x, Screen::SmallestSize.y, LargestSide);
     return size;
 }
 

@@ -14,7 +14,7 @@ class Gpu;
 
 struct WindowOptions {
     std::string Title;
-    /// None: the reference size, shrunk to fit the desktop.
+    /// None: the reference size, shrunk to fit the desktop, but not below Screen::SmallestSize.
     std::optional<glm::ivec2> Size;
     /// Draws the same pixels with no display.
     bool IsOffscreen = false;
@@ -29,7 +29,8 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    /// "405x720"; throws FormatError for anything but a size that a window can have.
+    /// "480x854"; throws FormatError for anything but a size that a window can have, which is no less than
+    /// Screen::SmallestSize.
     static glm::ivec2 ParseSize(std::string_view rText);
 
     /// Passes what has happened on to `Input` and `Application`.

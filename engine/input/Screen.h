@@ -7,6 +7,9 @@ namespace Orvane::Screen {
 
 /// What the art and the layouts are drawn for, and the size until a window says otherwise.
 inline constexpr glm::ivec2 ReferenceSize{720, 1280};
+/// The least that a window may have of each side. There the layouts shrink to two thirds, and every text stays
+/// readable.
+inline constexpr glm::ivec2 SmallestSize{480, 854};
 
 int Width();
 int Height();

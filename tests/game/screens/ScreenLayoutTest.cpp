@@ -1,6 +1,10 @@
+#include "engine/text/Font.h"
+#include "engine/text/Typesetter.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Graphic.h"
+#include "engine/ui/graphics/Label.h"
 #include "engine/ui/pointer/EventSystem.h"
 #include "tests/game/screens/ScreenTest.h"
 #include "tests/support/LogCapture.h"
@@ -11,6 +15,34 @@ namespace Game::Testing {
 namespace {
 
 constexpr float SmallestTarget = 72;
+/// Pixels of a capital letter.
+constexpr float SmallestLetters = 10;
+
+/// Every pop-up that a player can meet.
+const char* const PopUps[] = {ViewName::CatShop,
+                              ViewName::Technology,
+                              ViewName::GoldShortage,
+                              ViewName::Hint,
+                              ViewName::Gift,
+                              ViewName::NewCat,
+                              ViewName::ShareInvitation,
+                              ViewName::TreasureBox,
+                              ViewName::GoldUnits,
+                              ViewName::DiamondExchange,
+                              ViewName::TradeSuccessful,
+                              ViewName::SpeedUp,
+                              ViewName::OfflineEarnings,
+                              ViewName::LuckyWheel,
+                              "ShopTipMessageBox",
+                              ViewName::PlanetCondition,
+                              ViewName::OccupyPlanet,
+                              ViewName::PlanetComplete,
+                              ViewName::Handbook,
+                              ViewName::Leaderboard,
+                              ViewName::Settings,
+                              ViewName::AvatarPicker,
+                              ViewName::UniverseMap,
+                              ViewName::GameMaster};
 
 class ScreenLayoutTest : public ScreenTest {
 protected:
@@ -30,6 +62,28 @@ protected:
         }
     }
 
+    /// Each shown text whose capitals are drawn less than SmallestLetters pixels high, with its path and that height.
+    static std::vector<std::string> SmallTexts(const SceneObject& rView) {
+        constexpr int MeasuredPixels = 200;
+        const Glyph& capital =
+            *Font::Default()->GlyphFor({.Code = U'H', .Size = MeasuredPixels * GlyphKey::StepsPerPixel});
+        // Less the clear pixel that a glyph's picture has above and below.
+        const float capitalHeight = (capital.Area.Size.y - 2) / MeasuredPixels;
+        const SceneObject& canvas = *rView.GetComponentInParent<Canvas>()->Owner();
+        const float pixelsPerUnit = canvas.GetComponent<Canvas>()->ScaleFactor() / canvas.WorldScale().y;
+        std::vector<std::string> small;
+        for (const Handle<Label>& label : rView.GetComponentsInChildren<Label>()) {
+            if (label->Text().empty())
+                continue;
+            TextMesh mesh;
+            Typesetter(label->Text(), label->Settings()).Build(label->GetRect().LocalRect(), 1, mesh);
+            const float pixels = capitalHeight * mesh.Size * label->Owner()->WorldScale().y * pixelsPerUnit;
+            if (pixels < SmallestLetters)
+                small.push_back(fmt::format("{0} \"{1}\" {2:.1f} px", label->Owner()->Path(), label->Text(), pixels));
+        }
+        return small;
+    }
+
     /// The view that a touch at that point lands on; empty for the stage.
     static std::string ViewAt(Vec2 rScreenPoint) {
         Handle<SceneObject> object = EventSystem::HitTest(rScreenPoint).Target;
@@ -47,29 +101,9 @@ TEST_F(ScreenLayoutTest, ButtonsAreInReachAndPopUpsBlockTheStageInEveryWindow) {
         Screen::SetSize(size);
         Settle();
         ExpectButtonsInReach(*Play.Get(ViewName::MainPanel));
-        for (const char* name : {ViewName::CatShop,
-                                 ViewName::Technology,
-                                 ViewName::GoldShortage,
-                                 ViewName::Hint,
-                                 ViewName::Gift,
-                                 ViewName::NewCat,
-                                 ViewName::ShareInvitation,
-                                 ViewName::TreasureBox,
-                                 ViewName::GoldUnits,
-                                 ViewName::DiamondExchange,
-                                 ViewName::TradeSuccessful,
-                                 ViewName::SpeedUp,
-                                 ViewName::OfflineEarnings,
-                                 ViewName::LuckyWheel,
-                                 "ShopTipMessageBox",
-                                 ViewName::PlanetCondition,
-                                 ViewName::OccupyPlanet,
-                                 ViewName::PlanetComplete,
-                                 ViewName::Handbook,
-                                 ViewName::Leaderboard,
-                                 ViewName::Settings,
-                                 ViewName::AvatarPicker,
-                                 ViewName::GameMaster}) {
+        for (const char* name : PopUps) {
+            if (name == ViewName::UniverseMap)
+                continue;
             Popups::Open(name);
             Settle();
             ExpectButtonsInReach(*Play.Get(name));
@@ -79,6 +113,26 @@ TEST_F(ScreenLayoutTest, ButtonsAreInReachAndPopUpsBlockTheStageInEveryWindow) {
             ViewManager::Instance().Pop();
         }
     }
+    Orvane::Testing::TookErrors("leaderboard service");
+}
+
+TEST_F(ScreenLayoutTest, NoTextIsSmallerThanTenPixelsInTheSmallestWindow) {
+    StartWith({{10110, 1}}, 0);
+    Play.AllowError("leaderboard service");
+    Data().Diamond = 40;
+    // Owned technologies describe their levels in longer texts.
+    Me().AddTech(1);
+    Me().AddTech(2);
+    Screen::SetSize(Screen::SmallestSize);
+    Play.Until("ValueText");
+    std::vector<std::string> small = SmallTexts(*Play.Get("RootCanvas"));
+    for (const char* name : PopUps) {
+        Popups::Open(name);
+        Settle();
+        std::ranges::move(SmallTexts(*Play.Get(name)), std::back_inserter(small));
+        ViewManager::Instance().Pop();
+    }
+    EXPECT_THAT(small, testing::IsEmpty());
     Orvane::Testing::TookErrors("leaderboard service");
 }
 
