@@ -2,6 +2,7 @@
 
 #include "engine/base/Utf8.h"
 #include "engine/render/Color32.h"
+#include "engine/text/ArabicJoining.h"
 #include "engine/text/Font.h"
 
 #include <algorithm>
@@ -57,11 +58,13 @@ std::vector<Letter> ReadLetters(std::string_view rText, const TextSettings& rSet
         char32_t code = Utf8::TakeFirst(rText);
         if (code == U'\t')
             code = U' ';
-        if (code == U'\n')
+        if (code == U'\n' || (code >= U' ' && !IsInvisible(code)))
             letters.push_back({code, tints.back(), 0});
-        else if (code >= U' ' && !IsInvisible(code))
-            letters.push_back({code, tints.back(), rFont.Advance(code)});
     }
+    JoinArabic(letters);
+    for (Letter& letter : letters)
+        if (letter.Code != U'\n')
+            letter.Advance = rFont.Advance(letter.Code);
     return letters;
 }
 

@@ -14,7 +14,8 @@ struct Letter {
 };
 
 /// Decodes a text and obeys its mark-up. Of the control characters only the line feed stays; a tab becomes a space.
-/// Joiners, selectors and direction marks, which draw nothing of their own, are left out.
+/// Joiners, selectors and direction marks, which draw nothing of their own, are left out, and Arabic letters take their
+/// joined forms.
 std::vector<Letter> ReadLetters(std::string_view rText, const TextSettings& rSettings, Font& rFont);
 
 } // namespace Orvane

@@ -1,5 +1,6 @@
 #include "engine/text/Typesetter.h"
 
+#include "engine/text/DrawingOrder.h"
 #include "engine/text/Font.h"
 
 #include <limits>
@@ -93,9 +94,9 @@ std::vector<Typesetter::PlacedLetter> Typesetter::Place(const Rect& rBox, TextMe
     letters.reserve(mLetters.size());
     for (const TextLine& line : lines) {
         Vec2 pen(rBox.At(anchor).x - line.Width * size * anchor.x, top - mFont->Ascent() * size);
-        for (const Letter& letter : line.Letters) {
-            letters.push_back({&letter, pen});
-            pen.x += letter.Advance * size;
+        for (const Letter* letter : InDrawingOrder(line.Letters)) {
+            letters.push_back({letter, pen});
+            pen.x += letter->Advance * size;
         }
         if (isCut && &line == &lines.back()) {
             letters.push_back({&mEllipsis, pen});

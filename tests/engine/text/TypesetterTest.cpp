@@ -1,6 +1,7 @@
 #include "engine/text/Typesetter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/DrawingOrder.h"
 #include "engine/text/Font.h"
 #include "engine/text/Letters.h"
 #include "tests/support/Pixels.h"
@@ -136,6 +137,27 @@ TEST(TypesetterTest, NamesInOtherScriptsAndWithEmojiDrawEveryLetterAndNoPlacehol
             EXPECT_FALSE(glyph->Area.IsEmpty());
         }
         EXPECT_EQ(Set(name, {}).Quads.Vertices.size(), inkedCount * 4);
+    }
+}
+
+TEST(TypesetterTest, ArabicJoinsAndReadsFromTheRightAndDevanagariPutsItsSignIFirst) {
+    const std::pair<std::string_view, std::u32string> cases[] = {
+        {"قطة", U"\uFE94\uFEC4\uFED7"},
+        {"سلام", U"\uFEE1\uFEFC\uFEB3"}, // lam and alef as one sign, after which meem stands alone
+        {"بَب", U"\uFE90\uFE91\u064E"},   // the mark stays on its letter and does not break the joining
+        {"ء ا", U"\uFE8D \uFE80"},
+        {"Ali علي 12", U"Ali \uFEF2\uFEE0\uFECB 12"},
+        {"علي 12", U"12 \uFEF2\uFEE0\uFECB"},
+        {"Mochi 😺", U"Mochi 😺"},
+        {"बिल्ली", U"\u093F\u092C\u0932\u094D\u0932\u0940"},
+        {"स्थिर", U"\u093F\u0938\u094D\u0925\u0930"}, // before the whole cluster
+    };
+    for (const auto& [text, drawn] : cases) {
+        const std::vector<Letter> letters = ReadLetters(text, {}, *Font::Default());
+        std::u32string codes;
+        for (const Letter* letter : InDrawingOrder(letters))
+            codes += letter->Code;
+        EXPECT_EQ(codes, drawn) << text;
     }
 }
 

@@ -1,0 +1,97 @@
+#include "engine/text/ArabicJoining.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <numeric>
+#include <utility>
+
+namespace Orvane {
+namespace {
+
+constexpr char32_t Hamza = 0x0621;
+constexpr char32_t Yeh = 0x064A;
+constexpr char32_t Tatweel = 0x0640;
+constexpr char32_t Lam = 0x0644;
+constexpr char32_t FirstForm = 0xFE80;
+constexpr char32_t FirstLamAlef = 0xFEF5;
+/// The alefs that lam takes into one sign, in the order of those signs.
+constexpr char32_t Alefs[] = {0x0622, 0x0623, 0x0625, 0x0627};
+
+/// How many forms each letter from hamza to yeh has among the presentation forms, which list them in this order:
+/// 1 for a letter that joins nothing, 2 for one that joins only the letter before it (isolated, final), 4 for one that
+/// joins both (isolated, final, initial, medial), 0 for one that has none.
+constexpr std::array<std::uint8_t, Yeh - Hamza + 1> FormCounts = {
+    1, 2, 2, 2, 2, 4, 2, 4, 2, 4, 4, 4, 4, 4, 2, 2, 2, 2, 4, 4, 4, 4, 4, 4, 4, 4, // hamza to ghain
+    0, 0, 0, 0, 0, 0,                                                             // to tatweel
+    4, 4, 4, 4, 4, 4, 4, 2, 2, 4,                                                 // feh to yeh
+};
+
+int FormCount(char32_t nCode) {
+    return nCode >= Hamza && nCode <= Yeh ? FormCounts[nCode - Hamza] : 0;
+}
+
+bool JoinsBefore(char32_t nCode) {
+    return nCode == Tatweel || FormCount(nCode) >= 2;
+}
+
+bool JoinsAfter(char32_t nCode) {
+    return nCode == Tatweel || FormCount(nCode) == 4;
+}
+
+char32_t IsolatedForm(char32_t nCode) {
+    return FirstForm + std::accumulate(FormCounts.begin(), FormCounts.begin() + (nCode - Hamza), char32_t{0});
+}
+
+} // namespace
+
+bool IsMark(char32_t nCode) {
+    constexpr std::pair<char32_t, char32_t> Ranges[] = {
+        {0x0300, 0x036F}, {0x0483, 0x0489}, {0x0591, 0x05BD}, {0x05BF, 0x05BF}, {0x05C1, 0x05C2}, {0x05C4, 0x05C5},
+        {0x05C7, 0x05C7}, {0x0610, 0x061A}, {0x064B, 0x065F}, {0x0670, 0x0670}, {0x06D6, 0x06DC}, {0x06DF, 0x06E4},
+        {0x06E7, 0x06E8}, {0x06EA, 0x06ED}, {0x0900, 0x0902}, {0x093A, 0x093A}, {0x093C, 0x093C}, {0x0941, 0x0948},
+        {0x094D, 0x094D}, {0x0951, 0x0957}, {0x0962, 0x0963}, {0x20D0, 0x20FF}, {0xFE20, 0xFE2F},
+    };
+    return std::ranges::any_of(Ranges,
+                               [nCode](const auto& rRange) { return nCode >= rRange.first && nCode <= rRange.second; });
+}
+
+void JoinArabic(std::vector<Letter>& rLetters) {
+    const auto letterAfter = [&](size_t nIndex) {
+        while (++nIndex < rLetters.size() && IsMark(rLetters[nIndex].Code)) {
+        }
+        return nIndex;
+    };
+    std::vector<Letter> joined;
+    joined.reserve(rLetters.size());
+    char32_t before = 0; // the last letter that is no mark
+    for (size_t index = 0; index < rLetters.size(); ++index) {
+        Letter letter = rLetters[index];
+        const char32_t code = letter.Code;
+        if (IsMark(code)) {
+            joined.push_back(letter);
+            continue;
+        }
+        const size_t next = letterAfter(index);
+        const char32_t after = next < rLetters.size() ? rLetters[next].Code : 0;
+        const bool joinsBefore = JoinsBefore(code) && JoinsAfter(before);
+        before = code;
+        if (const auto alef = std::ranges::find(Alefs, after); code == Lam && alef != std::end(Alefs)) {
+            letter.Code = FirstLamAlef + 2 * static_cast<char32_t>(alef - std::begin(Alefs)) + (joinsBefore ? 1 : 0);
+            joined.push_back(letter);
+            joined.insert(joined.end(), rLetters.begin() + index + 1, rLetters.begin() + next);
+            before = after;
+            index = next;
+        } else if (const int count = FormCount(code); count > 0) {
+            const bool joinsAfter = count == 4 && JoinsBefore(after);
+            const int form = joinsAfter ? (joinsBefore ? 3 : 2) : (joinsBefore && count >= 2 ? 1 : 0);
+            letter.Code = IsolatedForm(code) + static_cast<char32_t>(form);
+            joined.push_back(letter);
+        } else {
+            joined.push_back(letter);
+        }
+    }
+    rLetters = std::move(joined);
+}
+
+} // namespace Orvane

@@ -1,0 +1,94 @@
+#include "engine/text/DrawingOrder.h"
+
+#include "engine/text/ArabicJoining.h"
+
+#include <algorithm>
+
+namespace Orvane {
+namespace {
+
+enum class Direction { Neutral, LeftToRight, RightToLeft };
+
+Direction DirectionOf(char32_t nCode) {
+    if ((nCode >= 0x0590 && nCode <= 0x08FF) || (nCode >= 0xFB1D && nCode <= 0xFDFF) ||
+        (nCode >= 0xFE70 && nCode <= 0xFEFF))
+        return Direction::RightToLeft;
+    const bool isAsciiSign =
+        nCode < 0x80 && !(nCode >= U'0' && nCode <= U'9') && !((nCode | 0x20) >= U'a' && (nCode | 0x20) <= U'z');
+    // Spaces, punctuation, symbols and emoji take the direction of what surrounds them.
+    if (isAsciiSign || (nCode >= 0x80 && nCode <= 0xBF) || (nCode >= 0x2000 && nCode <= 0x2BFF) ||
+        (nCode >= 0x3000 && nCode <= 0x303F) || nCode >= 0x1F000)
+        return Direction::Neutral;
+    return Direction::LeftToRight;
+}
+
+Direction Opposite(Direction nWay) {
+    return nWay == Direction::LeftToRight ? Direction::RightToLeft : Direction::LeftToRight;
+}
+
+/// A letter and the marks on it.
+struct Cluster {
+    std::span<const Letter> Letters;
+    Direction Way;
+};
+
+/// Turns round each run that starts and ends with a cluster of that direction and has only neutral ones between.
+void TurnRuns(std::vector<Cluster>& rClusters, Direction nWay) {
+    for (auto start = rClusters.begin(); start != rClusters.end(); ++start) {
+        if (start->Way != nWay)
+            continue;
+        auto end = start;
+        for (auto next = start + 1; next != rClusters.end() && next->Way != Opposite(nWay); ++next)
+            if (next->Way == nWay)
+                end = next;
+        std::reverse(start, end + 1);
+        start = end;
+    }
+}
+
+bool IsDevanagariConsonant(char32_t nCode) {
+    return (nCode >= 0x0915 && nCode <= 0x0939) || (nCode >= 0x0958 && nCode <= 0x095F);
+}
+
+/// The vowel sign i is written after its syllable's consonants but drawn before them, its hook reaching over them.
+void PutSignsIBeforeTheirConsonants(std::vector<const Letter*>& rLetters) {
+    constexpr char32_t SignI = 0x093F;
+    constexpr char32_t Virama = 0x094D;
+    for (auto sign = rLetters.begin(); sign != rLetters.end(); ++sign) {
+        if ((*sign)->Code != SignI || sign == rLetters.begin() || !IsDevanagariConsonant(sign[-1]->Code))
+            continue;
+        auto start = sign - 1;
+        while (start - rLetters.begin() >= 2 && start[-1]->Code == Virama && IsDevanagariConsonant(start[-2]->Code))
+            start -= 2;
+        std::rotate(start, sign, sign + 1);
+    }
+}
+
+} // namespace
+
+std::vector<const Letter*> InDrawingOrder(std::span<const Letter> rLine) {
+    std::vector<Cluster> clusters;
+    for (size_t start = 0, end = 0; start < rLine.size(); start = end) {
+        end = start + 1;
+        while (end < rLine.size() && IsMark(rLine[end].Code))
+            ++end;
+        clusters.push_back({rLine.subspan(start, end - start), DirectionOf(rLine[start].Code)});
+    }
+    const auto firstStrong =
+        std::ranges::find_if(clusters, [](const Cluster& rCluster) { return rCluster.Way != Direction::Neutral; });
+    if (firstStrong != clusters.end() && firstStrong->Way == Direction::RightToLeft) {
+        std::ranges::reverse(clusters);
+        TurnRuns(clusters, Direction::LeftToRight);
+    } else {
+        TurnRuns(clusters, Direction::RightToLeft);
+    }
+    std::vector<const Letter*> letters;
+    letters.reserve(rLine.size());
+    for (const Cluster& cluster : clusters)
+        for (const Letter& letter : cluster.Letters)
+            letters.push_back(&letter);
+    PutSignsIBeforeTheirConsonants(letters);
+    return letters;
+}
+
+} // namespace Orvane
