@@ -1,5 +1,7 @@
 #include "engine/text/ArabicJoining.h"
 
+#include "engine/text/Characters.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -45,20 +47,9 @@ char32_t IsolatedForm(char32_t nCode) {
 
 } // namespace
 
-bool IsMark(char32_t nCode) {
-    constexpr std::pair<char32_t, char32_t> Ranges[] = {
-        {0x0300, 0x036F}, {0x0483, 0x0489}, {0x0591, 0x05BD}, {0x05BF, 0x05BF}, {0x05C1, 0x05C2}, {0x05C4, 0x05C5},
-        {0x05C7, 0x05C7}, {0x0610, 0x061A}, {0x064B, 0x065F}, {0x0670, 0x0670}, {0x06D6, 0x06DC}, {0x06DF, 0x06E4},
-        {0x06E7, 0x06E8}, {0x06EA, 0x06ED}, {0x0900, 0x0902}, {0x093A, 0x093A}, {0x093C, 0x093C}, {0x0941, 0x0948},
-        {0x094D, 0x094D}, {0x0951, 0x0957}, {0x0962, 0x0963}, {0x20D0, 0x20FF}, {0xFE20, 0xFE2F},
-    };
-    return std::ranges::any_of(Ranges,
-                               [nCode](const auto& rRange) { return nCode >= rRange.first && nCode <= rRange.second; });
-}
-
 void JoinArabic(std::vector<Letter>& rLetters) {
     const auto letterAfter = [&](size_t nIndex) {
-        while (++nIndex < rLetters.size() && IsMark(rLetters[nIndex].Code)) {
+        while (++nIndex < rLetters.size() && Characters::IsMark(rLetters[nIndex].Code)) {
         }
         return nIndex;
     };
@@ -68,7 +59,7 @@ void JoinArabic(std::vector<Letter>& rLetters) {
     for (size_t index = 0; index < rLetters.size(); ++index) {
         Letter letter = rLetters[index];
         const char32_t code = letter.Code;
-        if (IsMark(code)) {
+        if (Characters::IsMark(code)) {
             joined.push_back(letter);
             continue;
         }

@@ -10,7 +10,4 @@ namespace Orvane {
 /// the caller to measure.
 void JoinArabic(std::vector<Letter>& rLetters);
 
-/// Combining marks, which a font draws over the character before them.
-bool IsMark(char32_t nCode);
-
 } // namespace Orvane

@@ -1,6 +1,6 @@
 #include "engine/text/DrawingOrder.h"
 
-#include "engine/text/ArabicJoining.h"
+#include "engine/text/Characters.h"
 
 #include <algorithm>
 
@@ -70,7 +70,7 @@ std::vector<const Letter*> InDrawingOrder(std::span<const Letter> rLine) {
     std::vector<Cluster> clusters;
     for (size_t start = 0, end = 0; start < rLine.size(); start = end) {
         end = start + 1;
-        while (end < rLine.size() && IsMark(rLine[end].Code))
+        while (end < rLine.size() && Characters::IsMark(rLine[end].Code))
             ++end;
         clusters.push_back({rLine.subspan(start, end - start), DirectionOf(rLine[start].Code)});
     }

@@ -3,9 +3,9 @@
 #include "engine/base/Utf8.h"
 #include "engine/render/Color32.h"
 #include "engine/text/ArabicJoining.h"
+#include "engine/text/Characters.h"
 #include "engine/text/Font.h"
 
-#include <algorithm>
 #include <charconv>
 
 namespace Orvane {
@@ -35,17 +35,6 @@ bool TakeTag(std::string_view& rText, std::vector<Color>& rTints) {
     return true;
 }
 
-/// Marks that only steer how neighbours join, turn or look, such as the joiner inside an emoji sequence or the selector
-/// after a heart. No font need draw them, and one that does shows a box.
-bool IsInvisible(char32_t nCode) {
-    constexpr std::pair<char32_t, char32_t> Ranges[] = {
-        {0x00AD, 0x00AD}, {0x034F, 0x034F}, {0x061C, 0x061C}, {0x180B, 0x180F}, {0x200B, 0x200F},
-        {0x202A, 0x202E}, {0x2060, 0x206F}, {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF}, {0xE0000, 0xE0FFF},
-    };
-    return std::ranges::any_of(Ranges,
-                               [nCode](const auto& rRange) { return nCode >= rRange.first && nCode <= rRange.second; });
-}
-
 } // namespace
 
 std::vector<Letter> ReadLetters(std::string_view rText, const TextSettings& rSettings, Font& rFont) {
@@ -58,7 +47,7 @@ std::vector<Letter> ReadLetters(std::string_view rText, const TextSettings& rSet
         char32_t code = Utf8::TakeFirst(rText);
         if (code == U'\t')
             code = U' ';
-        if (code == U'\n' || (code >= U' ' && !IsInvisible(code)))
+        if (code == U'\n' || (code >= U' ' && !Characters::IsInvisible(code)))
             letters.push_back({code, tints.back(), 0});
     }
     JoinArabic(letters);

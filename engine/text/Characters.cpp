@@ -1,0 +1,37 @@
+#include "engine/text/Characters.h"
+
+#include <algorithm>
+#include <span>
+#include <utility>
+
+namespace Orvane::Characters {
+namespace {
+
+using Range = std::pair<char32_t, char32_t>;
+
+bool IsIn(std::span<const Range> rRanges, char32_t nCode) {
+    return std::ranges::any_of(
+        rRanges, [nCode](const Range& rRange) { return nCode >= rRange.first && nCode <= rRange.second; });
+}
+
+} // namespace
+
+bool IsInvisible(char32_t nCode) {
+    constexpr Range Ranges[] = {
+        {0x00AD, 0x00AD}, {0x034F, 0x034F}, {0x061C, 0x061C}, {0x180B, 0x180F}, {0x200B, 0x200F},
+        {0x202A, 0x202E}, {0x2060, 0x206F}, {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF}, {0xE0000, 0xE0FFF},
+    };
+    return IsIn(Ranges, nCode);
+}
+
+bool IsMark(char32_t nCode) {
+    constexpr Range Ranges[] = {
+        {0x0300, 0x036F}, {0x0483, 0x0489}, {0x0591, 0x05BD}, {0x05BF, 0x05BF}, {0x05C1, 0x05C2}, {0x05C4, 0x05C5},
+        {0x05C7, 0x05C7}, {0x0610, 0x061A}, {0x064B, 0x065F}, {0x0670, 0x0670}, {0x06D6, 0x06DC}, {0x06DF, 0x06E4},
+        {0x06E7, 0x06E8}, {0x06EA, 0x06ED}, {0x0900, 0x0902}, {0x093A, 0x093A}, {0x093C, 0x093C}, {0x0941, 0x0948},
+        {0x094D, 0x094D}, {0x0951, 0x0957}, {0x0962, 0x0963}, {0x20D0, 0x20FF}, {0xFE20, 0xFE2F},
+    };
+    return IsIn(Ranges, nCode);
+}
+
+} // namespace Orvane::Characters
