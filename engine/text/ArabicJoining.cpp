@@ -48,6 +48,9 @@ char32_t IsolatedForm(char32_t nCode) {
 } // namespace
 
 void JoinArabic(std::vector<Letter>& rLetters) {
+    // Most texts have no Arabic, and every layout reads its letters again.
+    if (std::ranges::none_of(rLetters, [](const Letter& rLetter) { return JoinsBefore(rLetter.Code); }))
+        return;
     const auto letterAfter = [&](size_t nIndex) {
         while (++nIndex < rLetters.size() && Characters::IsMark(rLetters[nIndex].Code)) {
         }

@@ -7,6 +7,8 @@
 namespace Orvane {
 namespace {
 
+constexpr char32_t SignI = 0x093F;
+
 enum class Direction { Neutral, LeftToRight, RightToLeft };
 
 Direction DirectionOf(char32_t nCode) {
@@ -52,7 +54,6 @@ bool IsDevanagariConsonant(char32_t nCode) {
 
 /// The vowel sign i is written after its syllable's consonants but drawn before them, its hook reaching over them.
 void PutSignsIBeforeTheirConsonants(std::vector<const Letter*>& rLetters) {
-    constexpr char32_t SignI = 0x093F;
     constexpr char32_t Virama = 0x094D;
     for (auto sign = rLetters.begin(); sign != rLetters.end(); ++sign) {
         if ((*sign)->Code != SignI || sign == rLetters.begin() || !IsDevanagariConsonant(sign[-1]->Code))
@@ -67,6 +68,16 @@ void PutSignsIBeforeTheirConsonants(std::vector<const Letter*>& rLetters) {
 } // namespace
 
 std::vector<const Letter*> InDrawingOrder(std::span<const Letter> rLine) {
+    std::vector<const Letter*> letters;
+    letters.reserve(rLine.size());
+    const auto isReordered = [](const Letter& rLetter) {
+        return DirectionOf(rLetter.Code) == Direction::RightToLeft || rLetter.Code == SignI;
+    };
+    if (std::ranges::none_of(rLine, isReordered)) {
+        for (const Letter& letter : rLine)
+            letters.push_back(&letter);
+        return letters;
+    }
     std::vector<Cluster> clusters;
     for (size_t start = 0, end = 0; start < rLine.size(); start = end) {
         end = start + 1;
@@ -82,8 +93,6 @@ std::vector<const Letter*> InDrawingOrder(std::span<const Letter> rLine) {
     } else {
         TurnRuns(clusters, Direction::RightToLeft);
     }
-    std::vector<const Letter*> letters;
-    letters.reserve(rLine.size());
     for (const Cluster& cluster : clusters)
         for (const Letter& letter : cluster.Letters)
             letters.push_back(&letter);

@@ -95,6 +95,18 @@ TEST_F(Tutorial, AfterItsFirstNineStepsARelaunchKeepsTheWorldAndTheGold) {
     EXPECT_EQ(Step(), 9);
 }
 
+TEST_F(Tutorial, EscapeClosesNoPopUpWhoseCloseButtonTheMaskCovers) {
+    TapHoleOf(0);
+    DismissNewCat();
+    TapHoleOf(2);
+    UntilHoleOf(3);
+    Play.Strike(Key::Escape);
+    Play.Wait(0.5);
+    EXPECT_EQ(Step(), 3);
+    EXPECT_TRUE(Play.Get("CatteryPanelMessageBox")->IsActive());
+    TapHoleOf(3);
+}
+
 TEST_P(TutorialInWindow, TheMapCoversTheViewAndCatsStayInIt) {
     Screen::SetSize({GetParam().first, GetParam().second});
     Play.Wait(0.1);
