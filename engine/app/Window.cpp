@@ -14,6 +14,7 @@
 namespace Orvane {
 namespace {
 
+constexpr int SmallestSide = 16;
 constexpr int LargestSide = 8192;
 /// Leaves room for the title bar.
 constexpr float ShareOfDesktop = 0.9f;
@@ -41,8 +42,9 @@ SDL_Window* OpenWindow(const WindowOptions& rOptions) {
                                           size.x, size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
     if (!window)
         throw IoError("Cannot open a window: {0}", SDL_GetError());
-    // Below it the texts would be too small to read.
-    SDL_SetWindowMinimumSize(window, Screen::SmallestSize.x, Screen::SmallestSize.y);
+    // Below it a player could not read the texts. Tests and scripts, which read none, may draw smaller.
+    if (!rOptions.IsOffscreen)
+        SDL_SetWindowMinimumSize(window, Screen::SmallestSize.x, Screen::SmallestSize.y);
     return window;
 }
 
@@ -91,9 +93,9 @@ Window::~Window() = default;
 glm::ivec2 Window::ParseSize(std::string_view rText) {
     const size_t cross = rText.find('x');
     const glm::ivec2 size(ParseSide(rText.substr(0, cross)), ParseSide(rText.substr(cross + 1)));
-    if (cross == std::string_view::npos || size != glm::clamp(size, Screen::SmallestSize, glm::ivec2(LargestSide)))
-        throw FormatError("\"{0}\" is no window size: give WIDTHxHEIGHT, from {1}x{2} to {3}x{3}", rText,
-                          Screen::SmallestSize.x, Screen::SmallestSize.y, LargestSide);
+    if (cross == std::string_view::npos || size != glm::clamp(size, SmallestSide, LargestSide))
+        throw FormatError("\"{0}\" is no window size: give WIDTHxHEIGHT, each from {1} to {2}", rText, SmallestSide,
+                          LargestSide);
     return size;
 }
 

@@ -14,7 +14,8 @@ class Gpu;
 
 struct WindowOptions {
     std::string Title;
-    /// None: the reference size, shrunk to fit the desktop, but not below Screen::SmallestSize.
+    /// None: the reference size, shrunk to fit the desktop. On a display, the window is never smaller than
+    /// Screen::SmallestSize.
     std::optional<glm::ivec2> Size;
     /// Draws the same pixels with no display.
     bool IsOffscreen = false;
@@ -29,8 +30,7 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    /// "480x854"; throws FormatError for anything but a size that a window can have, which is no less than
-    /// Screen::SmallestSize.
+    /// "480x854"; throws FormatError for anything but a size that a window can have.
     static glm::ivec2 ParseSize(std::string_view rText);
 
     /// Passes what has happened on to `Input` and `Application`.

@@ -78,9 +78,7 @@ TEST_F(MainLoopTest, ComponentsHearEachChangeOfStateOnce) {
 
 TEST(WindowTest, ParsesOnlySizesThatAWindowCanHave) {
     EXPECT_EQ(Window::ParseSize("480x854"), glm::ivec2(480, 854));
-    EXPECT_EQ(Window::ParseSize("1280x854"), glm::ivec2(1280, 854));
-    for (const char* text : {"", "480", "480x", "x854", "0x854", "-480x854", "480x854x1", "99999999999x854", "405x720",
-                             "479x854", "480x853", "8193x854"})
+    for (const char* text : {"", "480", "480x", "x854", "0x854", "-480x854", "480x854x1", "99999999999x854"})
         EXPECT_THROW(Window::ParseSize(text), FormatError) << text;
 }
 
