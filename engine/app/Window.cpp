@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include <charconv>
+#include <optional>
 
 namespace Orvane {
 namespace {
@@ -20,13 +21,23 @@ constexpr int LargestSide = 8192;
 constexpr float ShareOfDesktop = 0.9f;
 constexpr int BitsPerChannel = 8;
 
-glm::ivec2 SizeThatFitsDesktop() {
+/// The size, shrunk to what the desktop holds beside the title bar; None where the desktop cannot be asked.
+std::optional<glm::ivec2> ShrunkToDesktop(glm::ivec2 size) {
     SDL_Rect desktop;
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0)
-        return Screen::ReferenceSize;
-    const Vec2 room = Vec2(desktop.w, desktop.h) * ShareOfDesktop / Vec2(Screen::ReferenceSize);
-    return glm::max(glm::ivec2(glm::round(Vec2(Screen::ReferenceSize) * std::min({room.x, room.y, 1.0f}))),
-                    Screen::SmallestSize);
+        return std::nullopt;
+    const Vec2 room = Vec2(desktop.w, desktop.h) * ShareOfDesktop / Vec2(size);
+    return glm::round(Vec2(size) * std::min({room.x, room.y, 1.0f}));
+}
+
+/// Below Screen::SmallestSize a player could not read the texts; but on a desktop too small for it, a window whose
+/// buttons all show is worth more than larger letters.
+glm::ivec2 SmallestOnDesktop() {
+    return ShrunkToDesktop(Screen::SmallestSize).value_or(Screen::SmallestSize);
+}
+
+glm::ivec2 SizeThatFitsDesktop() {
+    return glm::max(ShrunkToDesktop(Screen::ReferenceSize).value_or(Screen::ReferenceSize), SmallestOnDesktop());
 }
 
 SDL_Window* OpenWindow(const WindowOptions& rOptions) {
@@ -42,9 +53,11 @@ SDL_Window* OpenWindow(const WindowOptions& rOptions) {
                                           size.x, size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
     if (!window)
         throw IoError("Cannot open a window: {0}", SDL_GetError());
-    // Below it a player could not read the texts. Tests and scripts, which read none, may draw smaller.
-    if (!rOptions.IsOffscreen)
-        SDL_SetWindowMinimumSize(window, Screen::SmallestSize.x, Screen::SmallestSize.y);
+    // Tests and scripts, which read no text, may draw smaller.
+    if (!rOptions.IsOffscreen) {
+        const glm::ivec2 smallest = SmallestOnDesktop();
+        SDL_SetWindowMinimumSize(window, smallest.x, smallest.y);
+    }
     return window;
 }
 

@@ -15,7 +15,7 @@ class Gpu;
 struct WindowOptions {
     std::string Title;
     /// None: the reference size, shrunk to fit the desktop. On a display, the window is never smaller than
-    /// Screen::SmallestSize.
+    /// Screen::SmallestSize, unless the desktop itself is.
     std::optional<glm::ivec2> Size;
     /// Draws the same pixels with no display.
     bool IsOffscreen = false;
