@@ -11,7 +11,7 @@ namespace NumberText = Orvane::Core::NumberText;
 /// Each entry has a member of the sorted set, made once from the count of arrivals so that of two equal scores the
 /// earlier arrival sorts higher. The hashes give a member's player, name and icon, and a player's member.
 /// It answers the player's place (-1 when pushed out), then the uId, score, name and icon of each entry at the top.
-constexpr const char* UpdateScript = R"(
+constexpr const char* TheUpdateScript = R"(
 local standing, members, players, names, icons, arrivals = unpack(KEYS)
 local uid, score, name, icon, most, top = unpack(ARGV)
 local member = redis.call('HGET', members, uid)
@@ -67,14 +67,23 @@ std::vector<std::string> RedisRankStore::KeysOf(const std::string& rBoard) {
     return keys;
 }
 
-Net::UpdateRankResultParam RedisRankStore::Update(const Net::UpdateRankParam& rRequest) {
+const std::string& RedisRankStore::UpdateScript() {
+    static const std::string script = TheUpdateScript;
+    return script;
+}
+
+std::vector<std::string> RedisRankStore::ArgumentsOf(const Net::UpdateRankParam& rRequest, int nMostEntries) {
     const Net::RoleRankParam& player = rRequest.info;
-    std::vector<std::string> words = {"EVAL", UpdateScript};
-    const std::vector<std::string> keys = KeysOf(rRequest.rankName);
-    words.push_back(std::to_string(keys.size()));
-    words.insert(words.end(), keys.begin(), keys.end());
+    std::vector<std::string> words = KeysOf(rRequest.rankName);
+    words.insert(words.begin(), std::to_string(words.size()));
     words.insert(words.end(), {player.uId, NumberText::Format(player.score), player.name, player.icon,
-                               std::to_string(mMostEntries), std::to_string(TopCount)});
+                               std::to_string(nMostEntries), std::to_string(TopCount)});
+    return words;
+}
+
+Net::UpdateRankResultParam RedisRankStore::Update(const Net::UpdateRankParam& rRequest) {
+    std::vector<std::string> words = ArgumentsOf(rRequest, mMostEntries);
+    words.insert(words.begin(), {"EVAL", UpdateScript()});
     const std::vector<RedisReply> board = mConnection.Command(words).Items;
     if (board.empty() || board.size() % FieldsOfEntry != 1)
         throw Orvane::IoError("Redis answered the update with {0} items", board.size());

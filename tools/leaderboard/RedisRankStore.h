@@ -16,6 +16,10 @@ public:
 
     /// Where a board's entries are kept, under names that all begin with "mossgrove:{BOARD}:".
     static std::vector<std::string> KeysOf(const std::string& rBoard);
+    /// The script that makes an update, and the words that follow its name or digest in a call: the count of keys, the
+    /// keys and the arguments.
+    static const std::string& UpdateScript();
+    static std::vector<std::string> ArgumentsOf(const Net::UpdateRankParam& rRequest, int nMostEntries);
 
 private:
     RedisConnection mConnection;
