@@ -57,8 +57,8 @@ double ScoreOf(const RedisReply& rReply) {
 
 } // namespace
 
-RedisRankStore::RedisRankStore(std::string_view rUrl, int nMostEntries)
-    : mConnection(rUrl), mMostEntries(nMostEntries) {}
+RedisRankStore::RedisRankStore(std::string_view rUrl, int nMostEntries, std::chrono::milliseconds nTimeOut)
+    : mConnection(rUrl, nTimeOut), mMostEntries(nMostEntries) {}
 
 std::vector<std::string> RedisRankStore::KeysOf(const std::string& rBoard) {
     std::vector<std::string> keys;
@@ -81,10 +81,26 @@ std::vector<std::string> RedisRankStore::ArgumentsOf(const Net::UpdateRankParam&
     return words;
 }
 
+/// By its digest, which saves Redis reading the script each time. A Redis that has been started again has forgotten
+/// the script, and is given it again.
+RedisReply RedisRankStore::Run(std::vector<std::string> rArguments) {
+    for (bool isLoaded = false;; isLoaded = true) {
+        if (mDigest.empty())
+            mDigest = mConnection.Command({"SCRIPT", "LOAD", UpdateScript()}).Text;
+        rArguments.insert(rArguments.begin(), {"EVALSHA", mDigest});
+        try {
+            return mConnection.Command(rArguments);
+        } catch (const RedisRefusal& rRefusal) {
+            if (isLoaded || !rRefusal.Reason.starts_with("NOSCRIPT"))
+                throw;
+        }
+        rArguments.erase(rArguments.begin(), rArguments.begin() + 2);
+        mDigest.clear();
+    }
+}
+
 Net::UpdateRankResultParam RedisRankStore::Update(const Net::UpdateRankParam& rRequest) {
-    std::vector<std::string> words = ArgumentsOf(rRequest, mMostEntries);
-    words.insert(words.begin(), {"EVAL", UpdateScript()});
-    const std::vector<RedisReply> board = mConnection.Command(words).Items;
+    const std::vector<RedisReply> board = Run(ArgumentsOf(rRequest, mMostEntries)).Items;
     if (board.empty() || board.size() % FieldsOfEntry != 1)
         throw Orvane::IoError("Redis answered the update with {0} items", board.size());
 

@@ -9,8 +9,9 @@ namespace Game::Leaderboard {
 /// time in proportion to the logarithm of its size. An update runs as one script, which no other client interleaves.
 class RedisRankStore : public RankStore {
 public:
-    /// Throws as RedisConnection does.
-    RedisRankStore(std::string_view rUrl, int nMostEntries);
+    /// Throws as RedisConnection does; it connects with the first update.
+    RedisRankStore(std::string_view rUrl, int nMostEntries,
+                   std::chrono::milliseconds nTimeOut = RedisConnection::DefaultTimeOut);
 
     Net::UpdateRankResultParam Update(const Net::UpdateRankParam& rRequest) override;
 
@@ -22,7 +23,10 @@ public:
     static std::vector<std::string> ArgumentsOf(const Net::UpdateRankParam& rRequest, int nMostEntries);
 
 private:
+    RedisReply Run(std::vector<std::string> rArguments);
+
     RedisConnection mConnection;
+    std::string mDigest;
     int mMostEntries;
 };
 

@@ -191,7 +191,7 @@ TEST(RedisRankStore, FailsWhileRedisIsAwayAndConnectsAgainOnceItIsBack) {
 
     redis.reset();
     const RankService::Reply reply = service.Answer(Request("a", "2"));
-    EXPECT_EQ(reply.Code, Status::Failed);
+    EXPECT_EQ(reply.Code, Status::Unavailable);
     EXPECT_EQ(reply.Body, "The boards are out of reach.");
     EXPECT_TRUE(TookErrors(fmt::format("Redis at 127.0.0.1:{0} is out of reach", port)));
 
@@ -210,9 +210,8 @@ TEST(RedisRankStore, LogsInAndChoosesTheDatabaseThatItsAddressNames) {
     RankService inAnother(std::make_unique<RedisRankStore>(fmt::format("redis://:pass:@word@{0}/4", place), 10));
     EXPECT_EQ(StandingIn(inAnother, Request("c", "3", "Cy")), "0 Cy");
 
-    EXPECT_THROW(RedisRankStore(fmt::format("redis://:wrong@{0}", place), 10), Orvane::IoError);
-    EXPECT_THROW(RedisRankStore(fmt::format("redis://{0}", place), 10).Update(ReadRankRequest(Request("d", "1"))),
-                 Orvane::IoError);
+    for (const std::string& url : {fmt::format("redis://:wrong@{0}", place), fmt::format("redis://{0}", place)})
+        EXPECT_THROW(RedisRankStore(url, 10).Update(ReadRankRequest(Request("d", "1"))), Orvane::IoError) << url;
 }
 
 } // namespace
