@@ -35,8 +35,8 @@ public:
     std::vector<Bytes> Seeds() override {
         const std::string request = RequestOf(UpdateRankParam::ScoreBoard, {"tester_1", 1.5e30, "Zoë \"Z\"", "icon"});
         const std::string other = RequestOf(UpdateRankParam::CatTypeBoard, {"tester_2", 25, "Ada", "icon"});
-        const std::string posted = fmt::format("POST / HTTP/1.1\r\nHost: a\r\nContent-Length: {0}\r\n\r\n{1}",
-                                               request.size(), request);
+        const std::string posted =
+            fmt::format("POST / HTTP/1.1\r\nHost: a\r\nContent-Length: {0}\r\n\r\n{1}", request.size(), request);
         const std::string chunked = fmt::format("POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n{0:x}\r\n{1}\r\n"
                                                 "{2:x};x=y\r\n{3}\r\n0\r\nT: 1\r\n\r\n",
                                                 10, other.substr(0, 10), other.size() - 10, other.substr(10));

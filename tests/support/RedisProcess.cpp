@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <csignal>
+
 namespace Orvane::Testing {
 namespace {
 
@@ -27,6 +29,14 @@ RedisProcess::RedisProcess(int nPort, const std::string& rOptions)
             throw IoError("redis-server (of the Debian package redis-server) did not start. {0}", log);
         log += line;
     }
+}
+
+void RedisProcess::Pause() const {
+    mProcess.Signal(SIGSTOP);
+}
+
+void RedisProcess::Resume() const {
+    mProcess.Signal(SIGCONT);
 }
 
 std::string RedisProcess::Url() const {

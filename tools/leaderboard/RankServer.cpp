@@ -192,15 +192,16 @@ void Session::Send(const RankService::Reply& rReply, bool isWhole) {
     AwaitDeadline(Clock::now() + (isWhole ? std::chrono::milliseconds(mServer.Limits.Deadline)
                                           : std::chrono::duration_cast<std::chrono::milliseconds>(Lingering)));
     mWire = WireOf(ResponseOf(rReply));
-    Asio::async_write(mSocket, Asio::buffer(mWire), [self = shared_from_this(), isWhole](ErrorCode rError, std::size_t) {
-        if (self->mStage != Stage::Writing)
-            return;
-        if (rError || isWhole)
-            return self->Close();
-        ErrorCode ignored;
-        self->mSocket.shutdown(Tcp::socket::shutdown_send, ignored);
-        self->Linger();
-    });
+    Asio::async_write(mSocket, Asio::buffer(mWire),
+                      [self = shared_from_this(), isWhole](ErrorCode rError, std::size_t) {
+                          if (self->mStage != Stage::Writing)
+                              return;
+                          if (rError || isWhole)
+                              return self->Close();
+                          ErrorCode ignored;
+                          self->mSocket.shutdown(Tcp::socket::shutdown_send, ignored);
+                          self->Linger();
+                      });
 }
 
 void Session::Linger() {
@@ -241,9 +242,7 @@ void Session::OnDeadline() {
         mServer.Trouble.Count(Kind::LateRequest);
         return Send({RankService::Status::LateRequest, "The request took too long."}, false);
     }
-    case Stage::Answering:
-        mServer.Trouble.Count(Kind::LateBoards);
-        return Send(RankService::OutOfReach(), true);
+    case Stage::Answering: mServer.Trouble.Count(Kind::LateBoards); return Send(RankService::OutOfReach(), true);
     case Stage::Writing: return Close();
     case Stage::Closed: return;
     }

@@ -16,14 +16,14 @@ public:
     using Clock = std::chrono::steady_clock;
 
     enum class Kind {
-        PushedOut,   ///< a waiting connection made room for a new one at a cap
-        NoRoom,      ///< at a cap where every connection was being answered
-        LateRequest, ///< 408
-        TooLarge,    ///< 413
-        LargeHead,   ///< 431
-        Malformed,   ///< 400 from the HTTP parser
-        TooMany,     ///< 429
-        LateBoards,  ///< 503: the boards did not answer in time
+        PushedOut,    ///< a waiting connection made room for a new one at a cap
+        NoRoom,       ///< at a cap where every connection was being answered
+        LateRequest,  ///< 408
+        TooLarge,     ///< 413
+        LargeHead,    ///< 431
+        Malformed,    ///< 400 from the HTTP parser
+        TooMany,      ///< 429
+        LateBoards,   ///< 503: the boards did not answer in time
         BoardsFailed, ///< 503: the boards were out of reach
         AcceptFailed, ///< the service could not take a connection, such as for want of files
     };

@@ -49,8 +49,8 @@ std::unique_ptr<StorePool> OpenStores(const Options& rOptions, Troubles& rTroubl
     }
     const std::filesystem::path file =
         rOptions.File.empty() ? Orvane::Paths::DataFolder() / "leaderboard.db" : rOptions.File;
-    return std::make_unique<StorePool>(
-        [&] { return std::make_unique<SqliteRankStore>(file, rOptions.MostEntries); }, SqliteWorkers, rTroubles);
+    return std::make_unique<StorePool>([&] { return std::make_unique<SqliteRankStore>(file, rOptions.MostEntries); },
+                                       SqliteWorkers, rTroubles);
 }
 
 void Run(Options options) {
