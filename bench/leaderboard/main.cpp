@@ -2,14 +2,11 @@
 #include "bench/leaderboard/Spawned.h"
 #include "engine/app/CommandLine.h"
 #include "engine/base/Errors.h"
+#include "engine/platform/IPEndPoint.h"
 #include "engine/platform/Paths.h"
 #include "net/NetTypes.h"
 #include "net/leaderboard/RankRecords.h"
 #include "tools/leaderboard/Fillers.h"
-
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <list>
 
@@ -25,18 +22,6 @@ struct Options {
     int Services = 3;
     double Seconds = 5;
 };
-
-int FreePort() {
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address = {.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-    socklen_t length = sizeof address;
-    const bool isBound = bind(probe, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
-                         getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0;
-    close(probe);
-    if (!isBound)
-        throw Orvane::IoError("No loopback port is free");
-    return ntohs(address.sin_port);
-}
 
 /// A service on a free port, with the caps that guard it against one address lifted: here every player shares a few.
 class Service {
@@ -71,7 +56,7 @@ std::string ShareOf(const Throughput& rPart, const Throughput& rWhole) {
 }
 
 void MeasureRedis(const Options& rOptions, const Players& rPlayers) {
-    const int port = FreePort();
+    const int port = Orvane::IPEndPoint::FreeLoopbackPort();
     Spawned redis(
         {"redis-server", "--bind", "127.0.0.1", "--port", std::to_string(port), "--save", "", "--appendonly", "no"});
     redis.AwaitLine("Ready to accept connections");

@@ -1,10 +1,7 @@
 #include "tests/support/RedisProcess.h"
 
 #include "engine/base/Errors.h"
-
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include "engine/platform/IPEndPoint.h"
 
 #include <csignal>
 
@@ -44,15 +41,7 @@ std::string RedisProcess::Url() const {
 }
 
 int RedisProcess::FreePort() {
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address = {.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-    socklen_t length = sizeof address;
-    const bool isBound = bind(probe, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
-                         getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0;
-    close(probe);
-    if (!isBound)
-        throw IoError("No loopback port is free");
-    return ntohs(address.sin_port);
+    return IPEndPoint::FreeLoopbackPort();
 }
 
 } // namespace Orvane::Testing

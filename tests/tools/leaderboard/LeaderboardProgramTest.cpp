@@ -122,14 +122,20 @@ TEST_P(LeaderboardProgramTest, PushesOutTheOldestWaitingConnectionAtEachCap) {
 
 TEST_P(LeaderboardProgramTest, RefusesABurstFromOneClientWithoutChangingTheBoardAndServesAnother) {
     constexpr int Burst = 20;
-    const LeaderboardProcess service(On("--rate 5"));
+    LeaderboardProcess service(On("--rate 5"));
     std::vector<int> statuses;
+    std::string refusal;
     int lastStored = 0;
     for (int score = 1; score <= Burst; ++score) {
-        statuses.push_back(StatusOf(Post(service.Port(), Request("bo", std::to_string(score), "Bo"), "127.0.0.2")));
+        const std::string reply = Post(service.Port(), Request("bo", std::to_string(score), "Bo"), "127.0.0.2");
+        statuses.push_back(StatusOf(reply));
         if (statuses.back() == 200)
             lastStored = score;
+        else
+            refusal = reply;
     }
+    EXPECT_THAT(refusal, HasSubstr("\r\nRetry-After: 1\r\n"));
+    EXPECT_EQ(BodyOf(refusal), "Too many requests; wait.");
     EXPECT_THAT(std::vector(statuses.begin(), statuses.begin() + 5), Each(200));
     EXPECT_THAT(statuses, Contains(429).Times(Ge(Burst / 2)));
     EXPECT_THAT(statuses, Each(AnyOf(200, 429)));
@@ -139,6 +145,7 @@ TEST_P(LeaderboardProgramTest, RefusesABurstFromOneClientWithoutChangingTheBoard
     const auto board = Orvane::Core::JsonParser::Parse(BodyOf(reply))->ToObject<Net::UpdateRankResultParam>();
     ASSERT_THAT(board.topN, Optional(SizeIs(2)));
     EXPECT_EQ(board.topN->front().score, lastStored);
+    EXPECT_TRUE(service.AwaitOutput("1 past the rate (429)", 2s)) << service.Output();
 }
 
 TEST(LeaderboardProgram, SaysInOneLineWhenTheRedisAddressIsMalformed) {
