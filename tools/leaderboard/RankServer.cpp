@@ -25,6 +25,8 @@ constexpr auto AcceptPause = std::chrono::milliseconds(100);
 constexpr auto LogCheck = std::chrono::seconds(1);
 
 const RankService::Reply NoRoom = {RankService::Status::Unavailable, "There are too many connections; try again."};
+/// Made once: at a full cap every new connection pushes one out, so this is sent about as often as one is accepted.
+const std::string NoRoomWire = WireOf(ResponseOf(NoRoom));
 
 const std::string Continue = "HTTP/1.1 100 Continue\r\n\r\n";
 
@@ -34,11 +36,10 @@ bool IsLackOfResources(const ErrorCode& rError) {
 }
 
 /// For a client that may not read it: the socket is not waited on, and it is closed right after.
-void SayAndClose(Tcp::socket& rSocket, const RankService::Reply& rReply) {
-    const std::string wire = WireOf(ResponseOf(rReply));
+void SayNoRoomAndClose(Tcp::socket& rSocket) {
     ErrorCode ignored;
     rSocket.non_blocking(true, ignored);
-    rSocket.write_some(Asio::buffer(wire), ignored);
+    rSocket.write_some(Asio::buffer(NoRoomWire), ignored);
     rSocket.close(ignored);
 }
 
@@ -120,7 +121,7 @@ void Session::Start() {
 }
 
 void Session::PushOut() {
-    SayAndClose(mSocket, NoRoom);
+    SayNoRoomAndClose(mSocket);
     Close();
 }
 
@@ -301,7 +302,7 @@ void RankServer::State::Admit(Tcp::socket rSocket) {
     const ConnectionRoll::Room room = Roll.RoomFor(address);
     if (!room.IsFree) {
         Trouble.Count(Kind::NoRoom);
-        return SayAndClose(rSocket, NoRoom);
+        return SayNoRoomAndClose(rSocket);
     }
     if (room.PushedOut != 0) {
         Trouble.Count(Kind::PushedOut);
