@@ -149,7 +149,8 @@ TEST_P(RankServiceTest, KeepsOnlyTheHighestScoresOfAFullBoard) {
 }
 
 /// The board that a request is for costs the same on both at first; then one grows a hundredfold. Requests for the
-/// two alternate, so that a busy moment of the machine falls on both.
+/// two alternate, and the quickest of each is its cost: a busy moment of the machine only ever adds to a request's
+/// time, and on a loaded machine it adds more than a round trip to Redis costs.
 TEST_P(RankServiceTest, PlacesTheLowestPlayerOfAHundredThousand) {
     constexpr int Few = 1'000;
     constexpr int Many = 100'000;
@@ -170,13 +171,8 @@ TEST_P(RankServiceTest, PlacesTheLowestPlayerOfAHundredThousand) {
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             ASSERT_EQ(BoardIn(reply).selfRank, std::string_view(board) == "Score" ? Few - 1 : Many - 1);
         }
-    const auto median = [&](const char* rBoard) {
-        std::vector<double>& list = times[rBoard];
-        std::ranges::nth_element(list, list.begin() + Rounds / 2);
-        return list[Rounds / 2];
-    };
-    const double few = median("Score");
-    const double many = median("CatType");
+    const double few = std::ranges::min(times["Score"]);
+    const double many = std::ranges::min(times["CatType"]);
     RecordProperty("milliseconds", fmt::format("{0:.2f} at {1}, {2:.2f} at {3}", few, Few, many, Many));
     fmt::print("{0}: {1:.2f} ms at {2} players, {3:.2f} ms at {4}\n", NameOf(GetParam()), few, Few, many, Many);
     EXPECT_LE(many, few * mostGrowth);
