@@ -97,19 +97,23 @@ TEST_P(LeaderboardCrowdTest, RefusesFramingThatItCannotTakeWithItsOwnStatusAndGo
     EXPECT_TRUE(service.AwaitOutput("too large (413)", 2s)) << service.Output();
 }
 
-/// Each of the crowd is pushed out in turn, and dials again at once, so the cap stays full all the while.
+/// Each of the crowd is pushed out in turn, and dials again at once, so the cap stays full all the while. Those of the
+/// crowd that do not fit wait in the listener's queue, where a player's connection waits behind them: 200 here, few
+/// enough for a build with sanitizers on a loaded machine. (An optimised build answers within the second with 688 of
+/// them, at a cap of 512.)
 TEST_P(LeaderboardCrowdTest, AnswersPlayersWithinASecondBesideARedialingCrowdFromFortyAddresses) {
     constexpr int Slow = 1200;
+    constexpr int Cap = 1000;
     constexpr int Players = 20;
     RaiseOwnFileLimit(Slow + 200);
-    LeaderboardProcess service(On("--connections 512 --deadline 30 --rate 100000"));
+    LeaderboardProcess service(On(fmt::format("--connections {0} --deadline 30 --rate 100000", Cap)));
     const Crowd crowd(service.Port(), Slow, 40);
     crowd.AwaitDialled();
     for (int player = 0; player < Players; ++player) {
         ExpectAPlayerAnswered(service.Port(), fmt::format("player {0}", player));
         std::this_thread::sleep_for(50ms);
     }
-    EXPECT_GT(crowd.Redials(), Slow - 512);
+    EXPECT_GT(crowd.Redials(), Slow - Cap);
     EXPECT_TRUE(service.AwaitOutput("pushed out at a connection cap (503)", 2s)) << service.Output();
 }
 
