@@ -84,13 +84,17 @@ int main(int argc, char** argv) {
     app.add_option("--redis", options.RedisUrl,
                    "Keeps the boards in Redis instead, at redis://[[USER]:PASSWORD@]HOST[:PORT][/DATABASE], where "
                    "several services behind one address can share them, and a place costs time in proportion to the "
-                   "logarithm of the board. While Redis is out of reach, requests are answered 503")
+                   "logarithm of the board. While Redis is out of reach, requests are answered 503. With 100000 "
+                   "players on a board, one service on a 15-core machine made some 4000 to 4900 updates a second, 70 "
+                   "to 99 % of what that Redis ran of the same update script sent to it directly; services that share "
+                   "one Redis share that rate. mossgrove-leaderboard-bench measures a machine")
         ->type_name("URL")
         ->excludes(file);
     app.add_option("--most-entries", options.MostEntries,
                    "A board keeps at most N entries: a new player on a full board pushes out the lowest score. In "
                    "SQLite a player's place is a count of those above along the board's index, so a request costs "
-                   "time in proportion to the board (some 10 ms at 100000): keep a larger board in Redis")
+                   "time in proportion to the board (some 10 ms at 100000, about 100 updates a second): keep a larger "
+                   "board in Redis")
         ->type_name("N")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
