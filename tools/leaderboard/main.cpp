@@ -85,9 +85,10 @@ int main(int argc, char** argv) {
                    "Keeps the boards in Redis instead, at redis://[[USER]:PASSWORD@]HOST[:PORT][/DATABASE], where "
                    "several services behind one address can share them, and a place costs time in proportion to the "
                    "logarithm of the board. While Redis is out of reach, requests are answered 503. With 100000 "
-                   "players on a board, one service on a 15-core machine made some 4000 to 4900 updates a second, 70 "
-                   "to 99 % of what that Redis ran of the same update script sent to it directly; services that share "
-                   "one Redis share that rate. mossgrove-leaderboard-bench measures a machine")
+                   "players on a board, one service on a 15-core machine made some 4000 to 5000 updates a second, 70 "
+                   "to 99 % of what that Redis ran of the same update script sent to it directly, and half as many "
+                   "when every core was busy with other work; services that share one Redis share that rate. "
+                   "mossgrove-leaderboard-bench measures a machine")
         ->type_name("URL")
         ->excludes(file);
     app.add_option("--most-entries", options.MostEntries,
