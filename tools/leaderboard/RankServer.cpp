@@ -45,7 +45,7 @@ void SayNoRoomAndClose(Tcp::socket& rSocket) {
 
 } // namespace
 
-class Session;
+class Connection;
 
 class RankServer::State {
 public:
@@ -60,7 +60,7 @@ public:
     Troubles& Trouble;
     ConnectionRoll Roll;
     ClientRate Rate;
-    std::unordered_map<ConnectionRoll::Id, Session*> Sessions;
+    std::unordered_map<ConnectionRoll::Id, Connection*> Connections;
     std::unique_ptr<StorePool> Stores;
 
 private:
@@ -75,9 +75,9 @@ private:
 };
 
 /// One connection: its request, the boards' answer and the reply, each stage within its deadline.
-class Session : public std::enable_shared_from_this<Session> {
+class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Session(RankServer::State& rServer, Tcp::socket rSocket, std::string rAddress);
+    Connection(RankServer::State& rServer, Tcp::socket rSocket, std::string rAddress);
 
     void Start();
     /// Makes room for another connection at once.
@@ -108,24 +108,24 @@ private:
     char mDrain[4096] = {};
 };
 
-Session::Session(RankServer::State& rServer, Tcp::socket rSocket, std::string rAddress)
+Connection::Connection(RankServer::State& rServer, Tcp::socket rSocket, std::string rAddress)
     : mServer(rServer), mSocket(std::move(rSocket)), mAddress(std::move(rAddress)), mId(mServer.Roll.Enter(mAddress)),
       mDeadline(mServer.Io) {
-    mServer.Sessions.emplace(mId, this);
+    mServer.Connections.emplace(mId, this);
 }
 
-void Session::Start() {
+void Connection::Start() {
     AwaitDeadline(Clock::now() + mServer.Limits.Deadline);
     Limit(mParser.emplace());
     ReadHead();
 }
 
-void Session::PushOut() {
+void Connection::PushOut() {
     SayNoRoomAndClose(mSocket);
     Close();
 }
 
-void Session::ReadHead() {
+void Connection::ReadHead() {
     Http::async_read_header(mSocket, mBuffer, *mParser, [self = shared_from_this()](ErrorCode rError, std::size_t) {
         if (self->mStage != Stage::Reading)
             return;
@@ -143,7 +143,7 @@ void Session::ReadHead() {
     });
 }
 
-void Session::ReadBody() {
+void Connection::ReadBody() {
     Http::async_read(mSocket, mBuffer, *mParser, [self = shared_from_this()](ErrorCode rError, std::size_t) {
         if (self->mStage != Stage::Reading)
             return;
@@ -153,7 +153,7 @@ void Session::ReadBody() {
     });
 }
 
-void Session::Answer() {
+void Connection::Answer() {
     mServer.Roll.Complete(mId);
     const HttpRequest& request = mParser->get();
     if (const std::optional<RankService::Reply> refusal = RefusalOf(request))
@@ -173,7 +173,7 @@ void Session::Answer() {
     });
 }
 
-void Session::Refuse(const ErrorCode& rError) {
+void Connection::Refuse(const ErrorCode& rError) {
     const std::optional<RankService::Reply> refusal = RefusalOf(rError);
     if (!refusal)
         return Close();
@@ -188,7 +188,7 @@ void Session::Refuse(const ErrorCode& rError) {
 
 /// A refusal of a request that has not been read whole is followed by the rest of it, which is read and dropped until
 /// the client closes the connection: closing it with bytes unread would reset it, and the client might lose the reply.
-void Session::Send(const RankService::Reply& rReply, bool isWhole) {
+void Connection::Send(const RankService::Reply& rReply, bool isWhole) {
     mStage = Stage::Writing;
     AwaitDeadline(Clock::now() + (isWhole ? std::chrono::milliseconds(mServer.Limits.Deadline)
                                           : std::chrono::duration_cast<std::chrono::milliseconds>(Lingering)));
@@ -205,7 +205,7 @@ void Session::Send(const RankService::Reply& rReply, bool isWhole) {
                       });
 }
 
-void Session::Linger() {
+void Connection::Linger() {
     mSocket.async_read_some(Asio::buffer(mDrain), [self = shared_from_this()](ErrorCode rError, std::size_t) {
         if (self->mStage != Stage::Writing)
             return;
@@ -215,7 +215,7 @@ void Session::Linger() {
     });
 }
 
-void Session::Close() {
+void Connection::Close() {
     if (mStage == Stage::Closed)
         return;
     mStage = Stage::Closed;
@@ -224,10 +224,10 @@ void Session::Close() {
     mSocket.close(ignored);
     mDeadline.cancel();
     mServer.Roll.Leave(mId);
-    mServer.Sessions.erase(mId);
+    mServer.Connections.erase(mId);
 }
 
-void Session::AwaitDeadline(Clock::time_point nWhen) {
+void Connection::AwaitDeadline(Clock::time_point nWhen) {
     mDeadline.expires_at(nWhen);
     mDeadline.async_wait([self = shared_from_this()](ErrorCode rError) {
         if (!rError)
@@ -235,7 +235,7 @@ void Session::AwaitDeadline(Clock::time_point nWhen) {
     });
 }
 
-void Session::OnDeadline() {
+void Connection::OnDeadline() {
     switch (mStage) {
     case Stage::Reading: {
         ErrorCode ignored;
@@ -306,9 +306,9 @@ void RankServer::State::Admit(Tcp::socket rSocket) {
     }
     if (room.PushedOut != 0) {
         Trouble.Count(Kind::PushedOut);
-        Sessions.at(room.PushedOut)->PushOut();
+        Connections.at(room.PushedOut)->PushOut();
     }
-    std::make_shared<Session>(*this, std::move(rSocket), std::move(address))->Start();
+    std::make_shared<Connection>(*this, std::move(rSocket), std::move(address))->Start();
 }
 
 void RankServer::State::CheckLog() {

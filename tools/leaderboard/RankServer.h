@@ -25,7 +25,7 @@ public:
     void Serve();
 
 private:
-    friend class Session;
+    friend class Connection;
     class State;
     std::unique_ptr<State> mState;
 };
