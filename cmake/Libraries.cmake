@@ -4,6 +4,7 @@ find_package(glm REQUIRED)
 find_package(fmt REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(CLI11 REQUIRED)
+find_package(Boost 1.74 REQUIRED)
 
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
 pkg_check_modules(Png REQUIRED IMPORTED_TARGET libpng)
@@ -15,6 +16,7 @@ pkg_check_modules(Crypto REQUIRED IMPORTED_TARGET libcrypto)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(Yaml REQUIRED IMPORTED_TARGET yaml-cpp)
 pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
+# A small HTTP server for the tests of the game's own client.
 pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(Redis REQUIRED IMPORTED_TARGET hiredis)
 

@@ -7,20 +7,24 @@ target_precompile_headers(precompiled PRIVATE
     <set> <span> <stdexcept> <string> <typeindex> <unordered_map> <variant> <vector>
     <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
-# Every .cpp file below a folder, except a program's main.cpp.
+# Every .cpp file below a folder, except a program's main.cpp and those in folders of their own programs.
 function(mossgrove_sources result folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    foreach(other ${ARGN})
+        list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${other}/")
+    endforeach()
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-# mossgrove_library(<name> [FOLDER <folder>] [USES <target>...]): a static library of one folder.
+# mossgrove_library(<name> [FOLDER <folder>] [EXCEPT <folder>...] [USES <target>...]): a static library of one folder,
+# without the folders below it that are named.
 function(mossgrove_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" FOLDER USES)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" FOLDER "EXCEPT;USES")
     if(NOT arg_FOLDER)
         set(arg_FOLDER ${name})
     endif()
-    mossgrove_sources(sources ${arg_FOLDER})
+    mossgrove_sources(sources ${arg_FOLDER} ${arg_EXCEPT})
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${arg_USES})

@@ -1,15 +1,23 @@
 #include "engine/base/Log.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <mutex>
 #include <utility>
 
 namespace Orvane::Log {
 namespace {
 
 /// Outside the runtime, so that its shutdown can still be logged.
-std::vector<const Sink::Writer*>& Writers() {
-    static std::vector<const Sink::Writer*> writers;
-    return writers;
+std::vector<const Sink*>& Sinks() {
+    static std::vector<const Sink*> sinks;
+    return sinks;
+}
+
+/// Recursive, since a writer may itself log.
+std::recursive_mutex& Turn() {
+    static std::recursive_mutex turn;
+    return turn;
 }
 
 /// Enough for a launch's worth of warnings, and no more if nobody takes them.
@@ -22,25 +30,37 @@ std::vector<HeldLine>& Held() {
 
 } // namespace
 
-Sink::Sink(Writer rWriter) : mWriter(std::move(rWriter)) {
-    Writers().push_back(&mWriter);
+Sink::Sink(Writer rWriter, Reach eReach) : mWriter(std::move(rWriter)) {
+    if (eReach == Reach::ThisThread)
+        mThread = std::this_thread::get_id();
+    const std::scoped_lock lock(Turn());
+    Sinks().push_back(this);
 }
 
 Sink::~Sink() {
-    std::erase(Writers(), &mWriter);
+    const std::scoped_lock lock(Turn());
+    std::erase(Sinks(), this);
+}
+
+bool Sink::Takes() const {
+    return !mThread || *mThread == std::this_thread::get_id();
 }
 
 void Write(Level nLevel, std::string_view rText) {
-    if (Writers().empty() && nLevel != Level::Info) {
+    const std::scoped_lock lock(Turn());
+    const bool isHeard = std::ranges::any_of(Sinks(), &Sink::IsForAllThreads);
+    if (!isHeard && nLevel != Level::Info) {
         std::fputs(fmt::format("{0}\n", rText).c_str(), stderr);
         if (Held().size() < MostHeldLines)
             Held().push_back({nLevel, std::string(rText)});
     }
-    for (const Sink::Writer* writer : Writers())
-        (*writer)(nLevel, rText);
+    for (const Sink* sink : Sinks())
+        if (sink->Takes())
+            sink->Take(nLevel, rText);
 }
 
 std::vector<HeldLine> TakeHeldLines() {
+    const std::scoped_lock lock(Turn());
     return std::exchange(Held(), {});
 }
 

@@ -3,27 +3,38 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace Orvane::Log {
 
 enum class Level { Info, Warning, Error };
 
-/// Receives every line for as long as it lives. While there is no sink, warnings and errors go to the terminal and are
-/// held for the first log file.
+/// Receives every line for as long as it lives, or only those that the thread which made it writes. While there is no
+/// sink for all lines, warnings and errors go to the terminal and are held for the first log file. Any thread may log;
+/// the writers are called one at a time.
 class Sink {
 public:
     using Writer = std::function<void(Level, std::string_view)>;
 
-    explicit Sink(Writer rWriter);
+    enum class Reach { AllThreads, ThisThread };
+
+    explicit Sink(Writer rWriter, Reach eReach = Reach::AllThreads);
     ~Sink();
     Sink(const Sink&) = delete;
     Sink& operator=(const Sink&) = delete;
 
+    bool IsForAllThreads() const { return !mThread; }
+    /// Whether it takes a line written on the calling thread.
+    bool Takes() const;
+    void Take(Level nLevel, std::string_view rText) const { mWriter(nLevel, rText); }
+
 private:
     Writer mWriter;
+    std::optional<std::thread::id> mThread;
 };
 
 void Write(Level nLevel, std::string_view rText);

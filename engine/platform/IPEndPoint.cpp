@@ -3,6 +3,10 @@
 #include "engine/base/Errors.h"
 
 #include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <utility>
 
 namespace Orvane {
@@ -21,6 +25,19 @@ IPEndPoint IPEndPoint::From(std::string rHost, int nPort) {
 std::string IPEndPoint::ToString() const {
     const bool isVersion6 = Address.find(':') != std::string::npos;
     return isVersion6 ? fmt::format("[{0}]:{1}", Address, Port) : fmt::format("{0}:{1}", Address, Port);
+}
+
+std::uint16_t IPEndPoint::FreeLoopbackPort() {
+    const int probe = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address = {.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t length = sizeof address;
+    const bool isBound = probe >= 0 && bind(probe, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+                         getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0;
+    if (probe >= 0)
+        close(probe);
+    if (!isBound)
+        throw IoError("No loopback port is free");
+    return ntohs(address.sin_port);
 }
 
 } // namespace Orvane

@@ -14,6 +14,10 @@ struct IPEndPoint {
     /// An IPv6 address may stand in square brackets.
     static IPEndPoint From(std::string rHost, int nPort);
 
+    /// A port of 127.0.0.1 that nothing listens on at the moment, for a server that cannot take any free one itself.
+    /// Throws IoError when there is none.
+    static std::uint16_t FreeLoopbackPort();
+
     /// "127.0.0.1:80" or "[::1]:80".
     std::string ToString() const;
     bool operator==(const IPEndPoint&) const = default;

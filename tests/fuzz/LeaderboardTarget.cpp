@@ -1,17 +1,21 @@
-// Both ends of the leaderboard. An input is given to the service as a request and to the game as a reply.
+// Both ends of the leaderboard. An input is given to the service as a request, with and without its HTTP framing, and
+// to the game as a reply.
 
 #include "core/json/JsonParser.h"
 #include "net/leaderboard/HttpApi.h"
 #include "tests/fuzz/Target.h"
+#include "tools/leaderboard/HttpFraming.h"
 #include "tools/leaderboard/RankRequest.h"
 #include "tools/leaderboard/RankService.h"
 #include "tools/leaderboard/SqliteRankStore.h"
+
+#include <boost/asio/buffer.hpp>
 
 namespace Orvane::Fuzz {
 namespace {
 
 using namespace Game::Net;
-using Game::Leaderboard::RankService;
+using namespace Game::Leaderboard;
 
 constexpr const char* NoFile = ":memory:";
 constexpr int MostEntries = 2;
@@ -31,12 +35,18 @@ public:
     std::vector<Bytes> Seeds() override {
         const std::string request = RequestOf(UpdateRankParam::ScoreBoard, {"tester_1", 1.5e30, "Zoë \"Z\"", "icon"});
         const std::string other = RequestOf(UpdateRankParam::CatTypeBoard, {"tester_2", 25, "Ada", "icon"});
-        return {ToBytes(request), ToBytes(other), ToBytes(Answer(request).Body)};
+        const std::string posted =
+            fmt::format("POST / HTTP/1.1\r\nHost: a\r\nContent-Length: {0}\r\n\r\n{1}", request.size(), request);
+        const std::string chunked = fmt::format("POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n{0:x}\r\n{1}\r\n"
+                                                "{2:x};x=y\r\n{3}\r\n0\r\nT: 1\r\n\r\n",
+                                                10, other.substr(0, 10), other.size() - 10, other.substr(10));
+        return {ToBytes(request), ToBytes(other), ToBytes(Answer(request).Body), ToBytes(posted), ToBytes(chunked)};
     }
 
     bool Read(ByteView rInput) override {
         const bool isReply = ReadReply(AsText(rInput)).value_or(UpdateRankResultParam()).topN.has_value();
-        return ReadRequest(AsText(rInput)) || isReply;
+        const bool isRequest = ReadRequest(AsText(rInput));
+        return ReadFramed(AsText(rInput)) || isRequest || isReply;
     }
 
 private:
@@ -44,6 +54,39 @@ private:
         RankService service(std::make_unique<Game::Leaderboard::SqliteRankStore>(NoFile, MostEntries));
         service.Answer(RequestOf(UpdateRankParam::ScoreBoard, {"rival", 100, "Rival", "icon"}));
         return service.Answer(rRequest);
+    }
+
+    /// As the server reads a connection that sends these bytes and then closes its side: true when the body inside is
+    /// a sound request.
+    static bool ReadFramed(std::string_view rBytes) {
+        RequestParser parser;
+        Limit(parser);
+        parser.eager(true);
+        boost::system::error_code error;
+        std::size_t used = 0;
+        while (!error && !parser.is_done() && used < rBytes.size()) {
+            used += parser.put(boost::asio::buffer(rBytes.data() + used, rBytes.size() - used), error);
+            Require(used <= rBytes.size(), "the parser reads no more than it has");
+        }
+        if (error == Http::error::need_more || (!error && !parser.is_done())) {
+            error = {};
+            if (parser.got_some())
+                parser.put_eof(error);
+            else
+                error = Http::error::end_of_stream;
+        }
+        std::optional<RankService::Reply> reply = error ? RefusalOf(error) : RefusalOf(parser.get());
+        if (error && error != Http::error::end_of_stream)
+            Require(reply && reply->Code != RankService::Status::Ok, "a request that the parser stops at is refused");
+        if (!error) {
+            Require(parser.is_done(), "a request without error is whole");
+            Require(parser.get().body().size() <= RankService::LargestRequest, "the body stays within its limit");
+        }
+        const bool isSound = !reply && ReadRequest(parser.get().body());
+        const std::string wire = WireOf(ResponseOf(reply.value_or(RankService::Reply{RankService::Status::Ok, "{}"})));
+        Require(wire.starts_with("HTTP/1.1 ") && wire.find("Connection: close\r\n") != std::string::npos,
+                "every reply is HTTP and closes its connection");
+        return isSound;
     }
 
     static bool ReadRequest(std::string_view rRequest) {

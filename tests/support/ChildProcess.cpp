@@ -18,8 +18,13 @@ ChildProcess::~ChildProcess() {
         End(SIGTERM);
 }
 
+void ChildProcess::Signal(int nSignal) const {
+    kill(mProcessId, nSignal);
+}
+
 int ChildProcess::End(int nSignal) {
     kill(mProcessId, nSignal);
+    kill(mProcessId, SIGCONT); // a stopped program takes no other signal
     return pclose(std::exchange(mOutput, nullptr));
 }
 

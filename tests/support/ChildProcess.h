@@ -15,6 +15,9 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     std::FILE* Output() const { return mOutput; }
+    int Id() const { return mProcessId; }
+    /// Sends that signal without waiting.
+    void Signal(int nSignal) const;
     /// Sends that signal and waits for the end; gives the status as waitpid does.
     int End(int nSignal);
 

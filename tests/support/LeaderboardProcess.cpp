@@ -3,7 +3,17 @@
 #include "engine/base/Errors.h"
 #include "engine/platform/Paths.h"
 
+#include <poll.h>
+#include <unistd.h>
+
 namespace Orvane::Testing {
+namespace {
+
+/// The program reads its boards and listens within this, also on a busy machine.
+constexpr std::chrono::seconds LongestStart{30};
+constexpr std::string_view AddressStart = "http://127.0.0.1:";
+
+} // namespace
 
 std::filesystem::path LeaderboardProcess::Program() {
     return Paths::ProgramFolder() / "mossgrove-leaderboard";
@@ -11,12 +21,33 @@ std::filesystem::path LeaderboardProcess::Program() {
 
 // Such a service stands in for a whole population of players, who all reach it from this one address.
 LeaderboardProcess::LeaderboardProcess(const std::filesystem::path& rDatabaseFile)
-    : LeaderboardProcess(Options{fmt::format("--db '{0}' --rate 100000", rDatabaseFile.string())}) {}
+    : LeaderboardProcess(Options{fmt::format("--db '{0}' --rate 100000", rDatabaseFile.string()), ""}) {}
 
 LeaderboardProcess::LeaderboardProcess(const Options& rOptions)
-    : mProcess(fmt::format("'{0}' --port 0 {1}", Program().string(), rOptions.Words)) {
-    if (std::fscanf(mProcess.Output(), " http://127.0.0.1:%d/", &mPort) != 1)
-        throw IoError("The leaderboard service did not start.");
+    : mProcess(fmt::format("{0} '{1}' --port 0 {2} 2>&1", rOptions.Before, Program().string(), rOptions.Words)) {
+    const bool isListening =
+        AwaitOutput(AddressStart, LongestStart) && AwaitOutput("/\n", LongestStart, mOutput.find(AddressStart));
+    if (!isListening ||
+        std::sscanf(mOutput.c_str() + mOutput.find(AddressStart) + AddressStart.size(), "%d", &mPort) != 1)
+        throw IoError("The leaderboard service did not start: {0}", mOutput);
+}
+
+bool LeaderboardProcess::AwaitOutput(std::string_view rText, std::chrono::milliseconds nLongest, std::size_t nAfter) {
+    const auto end = std::chrono::steady_clock::now() + nLongest;
+    const int output = fileno(mProcess.Output());
+    for (;;) {
+        if (mOutput.find(rText, std::min(nAfter, mOutput.size())) != std::string::npos)
+            return true;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        pollfd watched = {.fd = output, .events = POLLIN, .revents = 0};
+        if (left.count() <= 0 || poll(&watched, 1, static_cast<int>(left.count())) <= 0)
+            return false;
+        char buffer[4096];
+        const ssize_t count = read(output, buffer, sizeof buffer);
+        if (count <= 0)
+            return false;
+        mOutput.append(buffer, static_cast<std::size_t>(count));
+    }
 }
 
 } // namespace Orvane::Testing

@@ -4,8 +4,10 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace Orvane::Testing {
 
@@ -14,9 +16,11 @@ class LeaderboardProcess {
 public:
     static std::filesystem::path Program();
 
-    /// The program's options, in the shell's words.
     struct Options {
+        /// The program's options, in the shell's words.
         std::string Words;
+        /// A command that runs the program, such as one that changes its limits first, in the shell's words.
+        std::string Before;
     };
 
     /// Returns once the service listens. With a database file, it takes requests at any rate.
@@ -25,9 +29,16 @@ public:
 
     std::string Url() const { return fmt::format("http://127.0.0.1:{0}/", mPort); }
     int Port() const { return mPort; }
+    int ProcessId() const { return mProcess.Id(); }
+
+    /// Waits until what the program has written, its log included, holds the text after the given place; false when it
+    /// has not within the time.
+    bool AwaitOutput(std::string_view rText, std::chrono::milliseconds nLongest, std::size_t nAfter = 0);
+    const std::string& Output() const { return mOutput; }
 
 private:
     ChildProcess mProcess;
+    std::string mOutput;
     int mPort = 0;
 };
 

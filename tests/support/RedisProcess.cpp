@@ -1,10 +1,9 @@
 #include "tests/support/RedisProcess.h"
 
 #include "engine/base/Errors.h"
+#include "engine/platform/IPEndPoint.h"
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <csignal>
 
 namespace Orvane::Testing {
 namespace {
@@ -29,20 +28,20 @@ RedisProcess::RedisProcess(int nPort, const std::string& rOptions)
     }
 }
 
+void RedisProcess::Pause() const {
+    mProcess.Signal(SIGSTOP);
+}
+
+void RedisProcess::Resume() const {
+    mProcess.Signal(SIGCONT);
+}
+
 std::string RedisProcess::Url() const {
     return fmt::format("redis://127.0.0.1:{0}", mPort);
 }
 
 int RedisProcess::FreePort() {
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address = {.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-    socklen_t length = sizeof address;
-    const bool isBound = bind(probe, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
-                         getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0;
-    close(probe);
-    if (!isBound)
-        throw IoError("No loopback port is free");
-    return ntohs(address.sin_port);
+    return IPEndPoint::FreeLoopbackPort();
 }
 
 } // namespace Orvane::Testing

@@ -17,6 +17,9 @@ public:
     static int FreePort();
 
     int Port() const { return mPort; }
+    /// Stops the server where it is, as a machine that hangs would, and lets it go on again.
+    void Pause() const;
+    void Resume() const;
     std::string Url() const;
 
 private:

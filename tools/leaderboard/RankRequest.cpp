@@ -18,10 +18,12 @@ using Net::UpdateRankParam;
 /// In bytes. It keeps a full board within what the game accepts as a reply.
 constexpr std::size_t LongestText = 256;
 
-/// The parser skips what it cannot read and logs what is out of place; here either one refuses the request.
+/// The parser skips what it cannot read and logs what is out of place; here either one refuses the request. Other
+/// threads read other requests meanwhile, and their complaints are theirs.
 Ptr<JsonNode> ParseStrictly(std::string_view rBody) {
     bool hasComplained = false;
-    const Log::Sink complaints([&](Log::Level, std::string_view) { hasComplained = true; });
+    const Log::Sink complaints([&](Log::Level, std::string_view) { hasComplained = true; },
+                               Log::Sink::Reach::ThisThread);
     JsonParser parser(rBody);
     Ptr<JsonNode> root = parser.Parser();
     if (!root || !parser.IsValid() || hasComplained)

@@ -1,108 +1,337 @@
 #include "tools/leaderboard/RankServer.h"
 
-#include "tools/leaderboard/RankService.h"
+#include "engine/base/Errors.h"
+#include "tools/leaderboard/ClientRate.h"
+#include "tools/leaderboard/ConnectionRoll.h"
+#include "tools/leaderboard/HttpFraming.h"
 
-#include <httplib.h>
+#include <boost/asio.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
 
 namespace Game::Leaderboard {
 namespace {
 
-using Status = RankService::Status;
+namespace Asio = boost::asio;
+using Tcp = Asio::ip::tcp;
+using ErrorCode = boost::system::error_code;
+using Clock = std::chrono::steady_clock;
+using Kind = Troubles::Kind;
 
-/// The workers only parse and answer: every request they get has already arrived.
-constexpr std::size_t WorkerCount = 8;
+/// A client that has been refused before its request was read whole is given this long to take the reply and to stop
+/// sending, so that the refusal is not lost to a reset.
+constexpr auto Lingering = std::chrono::seconds(1);
+/// A failure to accept, such as for want of files, lasts a while: trying again at once would only spin.
+constexpr auto AcceptPause = std::chrono::milliseconds(100);
+constexpr auto LogCheck = std::chrono::seconds(1);
 
-/// A request that has arrived, read from memory; the reply goes to its socket.
-class ArrivalStream : public httplib::Stream {
-public:
-    ArrivalStream(const Arrival& rArrival, const Orvane::IPEndPoint& rLocal) : mArrival(rArrival), mLocal(rLocal) {}
+const RankService::Reply NoRoom = {RankService::Status::Unavailable, "There are too many connections; try again."};
+/// Made once: at a full cap every new connection pushes one out, so this is sent about as often as one is accepted.
+const std::string NoRoomWire = WireOf(ResponseOf(NoRoom));
 
-    bool is_readable() const override { return mRead < mArrival.Bytes.size(); }
-    bool is_writable() const override { return true; }
+const std::string Continue = "HTTP/1.1 100 Continue\r\n\r\n";
 
-    ssize_t read(char* rData, std::size_t nSize) override {
-        const std::size_t count = mArrival.Bytes.copy(rData, nSize, mRead);
-        mRead += count;
-        return static_cast<ssize_t>(count);
-    }
+bool IsLackOfResources(const ErrorCode& rError) {
+    return rError == Asio::error::no_descriptors || rError == Asio::error::no_buffer_space ||
+           rError == Asio::error::no_memory || rError.value() == ENFILE;
+}
 
-    ssize_t write(const char* rData, std::size_t nSize) override {
-        return send(mArrival.Client.Socket(), rData, nSize, MSG_NOSIGNAL);
-    }
-
-    void get_remote_ip_and_port(std::string& rAddress, int& rPort) const override {
-        rAddress = mArrival.Client.Peer().Address;
-        rPort = mArrival.Client.Peer().Port;
-    }
-
-    void get_local_ip_and_port(std::string& rAddress, int& rPort) const override {
-        rAddress = mLocal.Address;
-        rPort = mLocal.Port;
-    }
-
-    socket_t socket() const override { return mArrival.Client.Socket(); }
-
-private:
-    const Arrival& mArrival;
-    const Orvane::IPEndPoint& mLocal;
-    std::size_t mRead = 0;
-};
-
-/// The body is counted as it arrives, since a chunked or compressed one does not declare its size.
-RankService::Reply Answer(RankService& rService, const httplib::Request& rRequest,
-                          const httplib::ContentReader& rRead) {
-    if (rRequest.is_multipart_form_data())
-        return {Status::BadRequest, "The request is a form."};
-    std::string body;
-    const auto isTooLarge = [&body] { return body.size() > RankService::LargestRequest; };
-    const bool isWhole = rRead([&](const char* rData, std::size_t nCount) {
-        body.append(rData, nCount);
-        return !isTooLarge();
-    });
-    if (!isWhole && !isTooLarge())
-        return {Status::BadRequest, "The request is cut short."};
-    return rService.Answer(body);
+/// For a client that may not read it: the socket is not waited on, and it is closed right after.
+void SayNoRoomAndClose(Tcp::socket& rSocket) {
+    ErrorCode ignored;
+    rSocket.non_blocking(true, ignored);
+    rSocket.write_some(Asio::buffer(NoRoomWire), ignored);
+    rSocket.close(ignored);
 }
 
 } // namespace
 
-/// The HTTP library's parsing and replies, over requests that the front has read.
-class ArrivalServer : public httplib::Server {
+class Connection;
+
+class RankServer::State {
 public:
-    void Answer(const Arrival& rArrival, const Orvane::IPEndPoint& rLocal) {
-        ArrivalStream stream(rArrival, rLocal);
-        bool isClosed = false;
-        process_request(stream, true, isClosed, [](httplib::Request&) {});
-    }
+    State(Orvane::IPEndPoint rAddress, const ServerLimits& rLimits, std::unique_ptr<StorePool> rStores,
+          Troubles& rTroubles);
+
+    void Serve();
+
+    Asio::io_context Io{1};
+    Orvane::IPEndPoint Address;
+    ServerLimits Limits;
+    Troubles& Trouble;
+    ConnectionRoll Roll;
+    ClientRate Rate;
+    std::unordered_map<ConnectionRoll::Id, Connection*> Connections;
+    std::unique_ptr<StorePool> Stores;
+
+private:
+    void Listen();
+    void Accept();
+    void Admit(Tcp::socket rSocket);
+    void CheckLog();
+
+    Tcp::acceptor mAcceptor{Io};
+    Asio::steady_timer mAcceptPause{Io};
+    Asio::steady_timer mLogCheck{Io};
 };
 
-RankServer::RankServer(Orvane::IPEndPoint rAddress, const ServerLimits& rLimits)
-    : mFront(std::move(rAddress), rLimits), mRate(rLimits.RequestsPerSecond),
-      mServer(std::make_unique<ArrivalServer>()) {}
+/// One connection: its request, the boards' answer and the reply, each stage within its deadline.
+class Connection : public std::enable_shared_from_this<Connection> {
+public:
+    Connection(RankServer::State& rServer, Tcp::socket rSocket, std::string rAddress);
+
+    void Start();
+    /// Makes room for another connection at once.
+    void PushOut();
+
+private:
+    enum class Stage { Reading, Answering, Writing, Closed };
+
+    void ReadHead();
+    void ReadBody();
+    void Answer();
+    void Refuse(const ErrorCode& rError);
+    void Send(const RankService::Reply& rReply, bool isWhole);
+    void Linger();
+    void Close();
+    void AwaitDeadline(Clock::time_point nWhen);
+    void OnDeadline();
+
+    RankServer::State& mServer;
+    Tcp::socket mSocket;
+    std::string mAddress;
+    ConnectionRoll::Id mId;
+    Stage mStage = Stage::Reading;
+    boost::beast::flat_buffer mBuffer{LargestHead + RankService::LargestRequest};
+    std::optional<RequestParser> mParser;
+    Asio::steady_timer mDeadline;
+    std::string mWire;
+    char mDrain[4096] = {};
+};
+
+Connection::Connection(RankServer::State& rServer, Tcp::socket rSocket, std::string rAddress)
+    : mServer(rServer), mSocket(std::move(rSocket)), mAddress(std::move(rAddress)), mId(mServer.Roll.Enter(mAddress)),
+      mDeadline(mServer.Io) {
+    mServer.Connections.emplace(mId, this);
+}
+
+void Connection::Start() {
+    AwaitDeadline(Clock::now() + mServer.Limits.Deadline);
+    Limit(mParser.emplace());
+    ReadHead();
+}
+
+void Connection::PushOut() {
+    SayNoRoomAndClose(mSocket);
+    Close();
+}
+
+void Connection::ReadHead() {
+    Http::async_read_header(mSocket, mBuffer, *mParser, [self = shared_from_this()](ErrorCode rError, std::size_t) {
+        if (self->mStage != Stage::Reading)
+            return;
+        if (rError)
+            return self->Refuse(rError);
+        if (!AwaitsContinue(*self->mParser) || self->mParser->is_done())
+            return self->ReadBody();
+        Asio::async_write(self->mSocket, Asio::buffer(Continue), [self](ErrorCode rWriteError, std::size_t) {
+            if (self->mStage != Stage::Reading)
+                return;
+            if (rWriteError)
+                return self->Close();
+            self->ReadBody();
+        });
+    });
+}
+
+void Connection::ReadBody() {
+    Http::async_read(mSocket, mBuffer, *mParser, [self = shared_from_this()](ErrorCode rError, std::size_t) {
+        if (self->mStage != Stage::Reading)
+            return;
+        if (rError)
+            return self->Refuse(rError);
+        self->Answer();
+    });
+}
+
+void Connection::Answer() {
+    mServer.Roll.Complete(mId);
+    const HttpRequest& request = mParser->get();
+    if (const std::optional<RankService::Reply> refusal = RefusalOf(request))
+        return Send(*refusal, true);
+    if (!mServer.Rate.Admit(mAddress)) {
+        mServer.Trouble.Count(Kind::TooMany);
+        return Send(TooMany(), true);
+    }
+    mStage = Stage::Answering;
+    const Clock::time_point deadline = Clock::now() + mServer.Limits.StoreDeadline;
+    AwaitDeadline(deadline);
+    mServer.Stores->Submit(request.body(), deadline, [self = shared_from_this()](RankService::Reply rReply) {
+        Asio::post(self->mServer.Io, [self, reply = std::move(rReply)] {
+            if (self->mStage == Stage::Answering)
+                self->Send(reply, true);
+        });
+    });
+}
+
+void Connection::Refuse(const ErrorCode& rError) {
+    const std::optional<RankService::Reply> refusal = RefusalOf(rError);
+    if (!refusal)
+        return Close();
+    if (rError == Http::error::body_limit)
+        mServer.Trouble.Count(Kind::TooLarge);
+    else if (rError == Http::error::header_limit)
+        mServer.Trouble.Count(Kind::LargeHead);
+    else
+        mServer.Trouble.Count(Kind::Malformed, rError.message());
+    Send(*refusal, false);
+}
+
+/// A refusal of a request that has not been read whole is followed by the rest of it, which is read and dropped until
+/// the client closes the connection: closing it with bytes unread would reset it, and the client might lose the reply.
+void Connection::Send(const RankService::Reply& rReply, bool isWhole) {
+    mStage = Stage::Writing;
+    AwaitDeadline(Clock::now() + (isWhole ? std::chrono::milliseconds(mServer.Limits.Deadline)
+                                          : std::chrono::duration_cast<std::chrono::milliseconds>(Lingering)));
+    mWire = WireOf(ResponseOf(rReply));
+    Asio::async_write(mSocket, Asio::buffer(mWire),
+                      [self = shared_from_this(), isWhole](ErrorCode rError, std::size_t) {
+                          if (self->mStage != Stage::Writing)
+                              return;
+                          if (rError || isWhole)
+                              return self->Close();
+                          ErrorCode ignored;
+                          self->mSocket.shutdown(Tcp::socket::shutdown_send, ignored);
+                          self->Linger();
+                      });
+}
+
+void Connection::Linger() {
+    mSocket.async_read_some(Asio::buffer(mDrain), [self = shared_from_this()](ErrorCode rError, std::size_t) {
+        if (self->mStage != Stage::Writing)
+            return;
+        if (rError)
+            return self->Close();
+        self->Linger();
+    });
+}
+
+void Connection::Close() {
+    if (mStage == Stage::Closed)
+        return;
+    mStage = Stage::Closed;
+    ErrorCode ignored;
+    mSocket.shutdown(Tcp::socket::shutdown_both, ignored);
+    mSocket.close(ignored);
+    mDeadline.cancel();
+    mServer.Roll.Leave(mId);
+    mServer.Connections.erase(mId);
+}
+
+void Connection::AwaitDeadline(Clock::time_point nWhen) {
+    mDeadline.expires_at(nWhen);
+    mDeadline.async_wait([self = shared_from_this()](ErrorCode rError) {
+        if (!rError)
+            self->OnDeadline();
+    });
+}
+
+void Connection::OnDeadline() {
+    switch (mStage) {
+    case Stage::Reading: {
+        ErrorCode ignored;
+        mSocket.cancel(ignored); // the read, so that the rest of the request can be drained after the reply
+        mServer.Trouble.Count(Kind::LateRequest);
+        return Send({RankService::Status::LateRequest, "The request took too long."}, false);
+    }
+    case Stage::Answering: mServer.Trouble.Count(Kind::LateBoards); return Send(RankService::OutOfReach(), true);
+    case Stage::Writing: return Close();
+    case Stage::Closed: return;
+    }
+}
+
+RankServer::State::State(Orvane::IPEndPoint rAddress, const ServerLimits& rLimits, std::unique_ptr<StorePool> rStores,
+                         Troubles& rTroubles)
+    : Address(std::move(rAddress)), Limits(rLimits), Trouble(rTroubles),
+      Roll(rLimits.MostConnections, rLimits.MostPerAddress), Rate(rLimits.RequestsPerSecond),
+      Stores(std::move(rStores)) {
+    Listen();
+}
+
+/// Of the address's own family, with quick restarts allowed: a second service on the same port is still refused.
+void RankServer::State::Listen() {
+    const Tcp::endpoint endpoint(Asio::ip::make_address(Address.Address), Address.Port);
+    ErrorCode error;
+    mAcceptor.open(endpoint.protocol(), error);
+    if (!error)
+        mAcceptor.set_option(Tcp::acceptor::reuse_address(true), error);
+    if (!error)
+        mAcceptor.bind(endpoint, error);
+    if (!error)
+        mAcceptor.listen(Asio::socket_base::max_listen_connections, error);
+    if (error)
+        throw Orvane::IoError("The leaderboard cannot listen on {0}: {1}", Address.ToString(), error.message());
+    Address.Port = mAcceptor.local_endpoint().port();
+}
+
+void RankServer::State::Serve() {
+    Accept();
+    CheckLog();
+    Io.run();
+}
+
+void RankServer::State::Accept() {
+    mAcceptor.async_accept([this](ErrorCode rError, Tcp::socket rSocket) {
+        if (!rError)
+            Admit(std::move(rSocket));
+        else if (IsLackOfResources(rError)) {
+            Trouble.Count(Kind::AcceptFailed, rError.message());
+            mAcceptPause.expires_after(AcceptPause);
+            mAcceptPause.async_wait([this](ErrorCode) { Accept(); });
+            return;
+        }
+        Accept();
+    });
+}
+
+void RankServer::State::Admit(Tcp::socket rSocket) {
+    ErrorCode error;
+    const Tcp::endpoint peer = rSocket.remote_endpoint(error);
+    if (error)
+        return;
+    std::string address = peer.address().to_string();
+    const ConnectionRoll::Room room = Roll.RoomFor(address);
+    if (!room.IsFree) {
+        Trouble.Count(Kind::NoRoom);
+        return SayNoRoomAndClose(rSocket);
+    }
+    if (room.PushedOut != 0) {
+        Trouble.Count(Kind::PushedOut);
+        Connections.at(room.PushedOut)->PushOut();
+    }
+    std::make_shared<Connection>(*this, std::move(rSocket), std::move(address))->Start();
+}
+
+void RankServer::State::CheckLog() {
+    Trouble.LogIfDue();
+    mLogCheck.expires_after(LogCheck);
+    mLogCheck.async_wait([this](ErrorCode rError) {
+        if (!rError)
+            CheckLog();
+    });
+}
+
+RankServer::RankServer(Orvane::IPEndPoint rAddress, const ServerLimits& rLimits, std::unique_ptr<StorePool> rStores,
+                       Troubles& rTroubles)
+    : mState(std::make_unique<State>(std::move(rAddress), rLimits, std::move(rStores), rTroubles)) {}
 
 RankServer::~RankServer() = default;
 
-void RankServer::Serve(RankService& rService) {
-    mServer->Post("/", [this, &rService](const httplib::Request& rRequest, httplib::Response& rResponse,
-                                         const httplib::ContentReader& rRead) {
-        const bool isAdmitted = mRate.Admit(rRequest.remote_addr);
-        const RankService::Reply reply = isAdmitted ? Answer(rService, rRequest, rRead)
-                                                    : RankService::Reply{Status::TooMany, "Too many requests; wait."};
-        rResponse.status = static_cast<int>(reply.Code);
-        rResponse.set_content(reply.Body, reply.Code == Status::Ok ? "application/json" : "text/plain");
-        if (!isAdmitted)
-            rResponse.set_header("Retry-After", "1");
-    });
-    httplib::ThreadPool workers(WorkerCount);
-    try {
-        mFront.Run([&](Arrival rArrival) {
-            const auto arrival = std::make_shared<Arrival>(std::move(rArrival));
-            workers.enqueue([this, arrival] { mServer->Answer(*arrival, mFront.Address()); });
-        });
-    } catch (...) {
-        workers.shutdown();
-        throw;
-    }
+const Orvane::IPEndPoint& RankServer::Address() const {
+    return mState->Address;
+}
+
+void RankServer::Serve() {
+    mState->Serve();
 }
 
 } // namespace Game::Leaderboard

@@ -1,32 +1,33 @@
 #pragma once
 
-#include "tools/leaderboard/ClientRate.h"
-#include "tools/leaderboard/RequestFront.h"
+#include "engine/platform/IPEndPoint.h"
+#include "tools/leaderboard/ServerLimits.h"
+#include "tools/leaderboard/StorePool.h"
 
 #include <memory>
 
 namespace Game::Leaderboard {
 
-class RankService;
-class ArrivalServer;
-
-/// Takes POST requests to "/" and hands their bodies to the service, one request a connection. A client past its rate
-/// is answered 429 and changes nothing.
+/// Takes POST requests to "/", one a connection, and hands their bodies to the store pool. One thread reads and writes
+/// every connection at once, so that a client that sends a byte at a time holds no one else: each request has its
+/// deadline, and so has the boards' answer. A client past its rate is answered 429 and changes nothing; at a cap on
+/// connections, the oldest that has not sent its whole request yet is pushed out for the new one.
 class RankServer {
 public:
     /// Listens from here on; port 0 takes any free one. Throws IoError when the address cannot be had.
-    RankServer(Orvane::IPEndPoint rAddress, const ServerLimits& rLimits);
+    RankServer(Orvane::IPEndPoint rAddress, const ServerLimits& rLimits, std::unique_ptr<StorePool> rStores,
+               Troubles& rTroubles);
     ~RankServer();
 
-    const Orvane::IPEndPoint& Address() const { return mFront.Address(); }
+    const Orvane::IPEndPoint& Address() const;
 
     /// Answers until the process is ended, which is safe at any moment: each update is one transaction.
-    void Serve(RankService& rService);
+    void Serve();
 
 private:
-    RequestFront mFront;
-    ClientRate mRate;
-    std::unique_ptr<ArrivalServer> mServer;
+    friend class Connection;
+    class State;
+    std::unique_ptr<State> mState;
 };
 
 } // namespace Game::Leaderboard

@@ -10,14 +10,12 @@ namespace {
 
 using Orvane::IoError;
 
-/// A request that waits longer for the boards is better answered with a failure.
-constexpr timeval TimeOut = {.tv_sec = 2, .tv_usec = 0};
 constexpr std::string_view Scheme = "redis://";
 
 RedisReply Converted(const redisReply& rReply) {
     RedisReply reply;
     switch (rReply.type) {
-    case REDIS_REPLY_ERROR: throw IoError("Redis refused a command: {0}", std::string(rReply.str, rReply.len));
+    case REDIS_REPLY_ERROR: throw RedisRefusal(std::string(rReply.str, rReply.len));
     case REDIS_REPLY_INTEGER: reply.Number = rReply.integer; break;
     case REDIS_REPLY_NIL: reply.IsNil = true; break;
     case REDIS_REPLY_ARRAY:
@@ -35,11 +33,19 @@ std::pair<std::string_view, std::string_view> SplitAt(std::string_view rText, st
     return {rText.substr(0, nAt), rText.substr(nAt + 1)};
 }
 
+timeval TimeValueOf(std::chrono::milliseconds nTime) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(nTime);
+    return {.tv_sec = seconds.count(),
+            .tv_usec = std::chrono::duration_cast<std::chrono::microseconds>(nTime - seconds).count()};
+}
+
 } // namespace
 
-RedisConnection::RedisConnection(std::string_view rUrl) : mAddress(Parse(rUrl)), mContext(nullptr, &redisFree) {
-    Connect();
-}
+RedisRefusal::RedisRefusal(std::string rReason)
+    : IoError("Redis refused a command: {0}", rReason), Reason(std::move(rReason)) {}
+
+RedisConnection::RedisConnection(std::string_view rUrl, std::chrono::milliseconds nTimeOut)
+    : mAddress(Parse(rUrl)), mTimeOut(nTimeOut), mContext(nullptr, &redisFree) {}
 
 RedisConnection::~RedisConnection() = default;
 
@@ -72,13 +78,14 @@ RedisConnection::Address RedisConnection::Parse(std::string_view rUrl) {
 }
 
 void RedisConnection::Connect() {
-    mContext.reset(redisConnectWithTimeout(mAddress.Host.c_str(), mAddress.Port, TimeOut));
+    const timeval timeOut = TimeValueOf(mTimeOut);
+    mContext.reset(redisConnectWithTimeout(mAddress.Host.c_str(), mAddress.Port, timeOut));
     if (!mContext || mContext->err) {
         const std::string reason = mContext ? mContext->errstr : "out of memory";
         mContext.reset();
         throw IoError("Redis at {0}:{1} is out of reach: {2}", mAddress.Host, mAddress.Port, reason);
     }
-    redisSetTimeout(mContext.get(), TimeOut);
+    redisSetTimeout(mContext.get(), timeOut);
     std::vector<std::string> login = {"AUTH"};
     login.insert(login.end(), mAddress.Login.begin(), mAddress.Login.end());
     try {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/base/Errors.h"
+
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,17 +21,29 @@ struct RedisReply {
     bool IsNil = false;
 };
 
+/// Redis answered a command with an error.
+struct RedisRefusal : Orvane::IoError {
+    RedisRefusal(std::string rReason);
+
+    std::string Reason; ///< as Redis gave it, beginning with the error's name
+};
+
 /// One connection to a Redis server, named by "redis://[[USER]:PASSWORD@]HOST[:PORT][/DATABASE]". Not for two threads
 /// at once.
 class RedisConnection {
 public:
-    /// Connects at once. Throws FormatError for a malformed address, IoError when the server is out of reach.
-    explicit RedisConnection(std::string_view rUrl);
+    /// A command that waits longer for the server is better answered with a failure.
+    static constexpr std::chrono::milliseconds DefaultTimeOut{2000};
+
+    /// Connects with the first command, also after a failure, so that a server that is away now is found once it is
+    /// back; the time-out is for connecting and for each command. Throws FormatError for a malformed address.
+    explicit RedisConnection(std::string_view rUrl, std::chrono::milliseconds nTimeOut = DefaultTimeOut);
     ~RedisConnection();
     RedisConnection(const RedisConnection&) = delete;
     RedisConnection& operator=(const RedisConnection&) = delete;
 
-    /// Throws IoError when the server cannot be reached or refuses the command; the next command connects anew.
+    /// Throws IoError when the server cannot be reached, RedisRefusal when it refuses the command; after a failure to
+    /// reach it the next command connects anew.
     RedisReply Command(const std::vector<std::string>& rWords);
 
 private:
@@ -44,6 +59,7 @@ private:
     RedisReply Send(const std::vector<std::string>& rWords);
 
     Address mAddress;
+    std::chrono::milliseconds mTimeOut;
     std::unique_ptr<redisContext, void (*)(redisContext*)> mContext;
 };
 

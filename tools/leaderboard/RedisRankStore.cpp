@@ -11,7 +11,7 @@ namespace NumberText = Orvane::Core::NumberText;
 /// Each entry has a member of the sorted set, made once from the count of arrivals so that of two equal scores the
 /// earlier arrival sorts higher. The hashes give a member's player, name and icon, and a player's member.
 /// It answers the player's place (-1 when pushed out), then the uId, score, name and icon of each entry at the top.
-constexpr const char* UpdateScript = R"(
+constexpr const char* TheUpdateScript = R"(
 local standing, members, players, names, icons, arrivals = unpack(KEYS)
 local uid, score, name, icon, most, top = unpack(ARGV)
 local member = redis.call('HGET', members, uid)
@@ -57,8 +57,8 @@ double ScoreOf(const RedisReply& rReply) {
 
 } // namespace
 
-RedisRankStore::RedisRankStore(std::string_view rUrl, int nMostEntries)
-    : mConnection(rUrl), mMostEntries(nMostEntries) {}
+RedisRankStore::RedisRankStore(std::string_view rUrl, int nMostEntries, std::chrono::milliseconds nTimeOut)
+    : mConnection(rUrl, nTimeOut), mMostEntries(nMostEntries) {}
 
 std::vector<std::string> RedisRankStore::KeysOf(const std::string& rBoard) {
     std::vector<std::string> keys;
@@ -67,15 +67,40 @@ std::vector<std::string> RedisRankStore::KeysOf(const std::string& rBoard) {
     return keys;
 }
 
-Net::UpdateRankResultParam RedisRankStore::Update(const Net::UpdateRankParam& rRequest) {
+const std::string& RedisRankStore::UpdateScript() {
+    static const std::string script = TheUpdateScript;
+    return script;
+}
+
+std::vector<std::string> RedisRankStore::ArgumentsOf(const Net::UpdateRankParam& rRequest, int nMostEntries) {
     const Net::RoleRankParam& player = rRequest.info;
-    std::vector<std::string> words = {"EVAL", UpdateScript};
-    const std::vector<std::string> keys = KeysOf(rRequest.rankName);
-    words.push_back(std::to_string(keys.size()));
-    words.insert(words.end(), keys.begin(), keys.end());
+    std::vector<std::string> words = KeysOf(rRequest.rankName);
+    words.insert(words.begin(), std::to_string(words.size()));
     words.insert(words.end(), {player.uId, NumberText::Format(player.score), player.name, player.icon,
-                               std::to_string(mMostEntries), std::to_string(TopCount)});
-    const std::vector<RedisReply> board = mConnection.Command(words).Items;
+                               std::to_string(nMostEntries), std::to_string(TopCount)});
+    return words;
+}
+
+/// By its digest, which saves Redis reading the script each time. A Redis that has been started again has forgotten
+/// the script, and is given it again.
+RedisReply RedisRankStore::Run(std::vector<std::string> rArguments) {
+    for (bool isLoaded = false;; isLoaded = true) {
+        if (mDigest.empty())
+            mDigest = mConnection.Command({"SCRIPT", "LOAD", UpdateScript()}).Text;
+        rArguments.insert(rArguments.begin(), {"EVALSHA", mDigest});
+        try {
+            return mConnection.Command(rArguments);
+        } catch (const RedisRefusal& rRefusal) {
+            if (isLoaded || !rRefusal.Reason.starts_with("NOSCRIPT"))
+                throw;
+        }
+        rArguments.erase(rArguments.begin(), rArguments.begin() + 2);
+        mDigest.clear();
+    }
+}
+
+Net::UpdateRankResultParam RedisRankStore::Update(const Net::UpdateRankParam& rRequest) {
+    const std::vector<RedisReply> board = Run(ArgumentsOf(rRequest, mMostEntries)).Items;
     if (board.empty() || board.size() % FieldsOfEntry != 1)
         throw Orvane::IoError("Redis answered the update with {0} items", board.size());
 

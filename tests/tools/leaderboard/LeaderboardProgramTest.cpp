@@ -1,9 +1,9 @@
 #include "core/json/JsonParser.h"
-#include "net/NetTypes.h"
 #include "tests/support/LeaderboardProcess.h"
 #include "tests/support/Shell.h"
 #include "tests/support/TempFolder.h"
 #include "tests/tools/leaderboard/LoopbackClient.h"
+#include "tests/tools/leaderboard/ProgramTest.h"
 #include "tests/tools/leaderboard/Requests.h"
 #include "tests/tools/leaderboard/TestBoards.h"
 
@@ -19,16 +19,7 @@ using namespace testing;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-class LeaderboardProgramTest : public TestWithParam<StoreKind> {
-protected:
-    LeaderboardProgramTest() { Net::RegisterNetTypes(); }
-
-    LeaderboardProcess::Options On(const std::string& rOptions = "") const {
-        return {fmt::format("{0} {1}", mBoards.ProgramOptions(), rOptions)};
-    }
-
-    TestBoards mBoards{GetParam()};
-};
+class LeaderboardProgramTest : public ProgramTest {};
 
 INSTANTIATE_TEST_SUITE_P(Stores, LeaderboardProgramTest, Values(StoreKind::Sqlite, StoreKind::Redis), &NameOfStore);
 
@@ -54,7 +45,7 @@ TEST_P(LeaderboardProgramTest, AnswersCurl) {
 TEST_P(LeaderboardProgramTest, ClosesTricklingConnectionsAtTheirDeadlineAndAnswersOthersMeanwhile) {
     constexpr auto Deadline = 3s;
     constexpr int Trickles = 100;
-    const LeaderboardProcess service(On("--deadline 3"));
+    LeaderboardProcess service(On("--deadline 3"));
     // No trickle can have been accepted before this, so none may be closed before its deadline counted from here.
     const Clock::time_point connecting = Clock::now();
     std::vector<std::unique_ptr<LoopbackClient>> trickles;
@@ -84,44 +75,67 @@ TEST_P(LeaderboardProgramTest, ClosesTricklingConnectionsAtTheirDeadlineAndAnswe
     }
 
     for (const auto& trickle : trickles) {
-        trickle->Receive(std::chrono::ceil<std::chrono::milliseconds>(opened + Deadline + 1s - Clock::now()));
+        const std::string reply =
+            trickle->Receive(std::chrono::ceil<std::chrono::milliseconds>(opened + Deadline + 1s - Clock::now()));
         EXPECT_TRUE(trickle->IsClosed()) << "still open a second after its deadline";
+        EXPECT_EQ(StatusOf(reply), 408);
+        EXPECT_EQ(BodyOf(reply), "The request took too long.");
     }
+    EXPECT_TRUE(service.AwaitOutput("past the request deadline (408)", 2s)) << service.Output();
 }
 
-TEST_P(LeaderboardProgramTest, CapsConnectionsInAllAndFromEachAddress) {
-    const LeaderboardProcess service(On("--connections 6 --per-address 3 --deadline 10"));
-    std::vector<std::unique_ptr<LoopbackClient>> kept;
+/// Each that is pushed out hears why. A whole request is answered, not pushed out: a player's request is whole as soon
+/// as it is accepted, and this one is read before the next connection is let in.
+TEST_P(LeaderboardProgramTest, PushesOutTheOldestWaitingConnectionAtEachCap) {
+    LeaderboardProcess service(On("--connections 6 --per-address 3 --deadline 10"));
+    std::vector<std::unique_ptr<LoopbackClient>> waiting;
+    std::vector<std::string> replies;
     const auto open = [&](const char* rFrom) {
-        auto client = std::make_unique<LoopbackClient>(service.Port(), rFrom);
-        client->Receive(300ms);
-        const bool isOpen = !client->IsClosed();
-        if (isOpen)
-            kept.push_back(std::move(client));
-        return isOpen;
+        waiting.push_back(std::make_unique<LoopbackClient>(service.Port(), rFrom));
+        replies.emplace_back();
+        std::this_thread::sleep_for(300ms);
+    };
+    const auto closed = [&] {
+        std::vector<int> indices;
+        for (std::size_t index = 0; index < waiting.size(); ++index) {
+            replies[index] += waiting[index]->Receive(0ms);
+            if (waiting[index]->IsClosed()) {
+                indices.push_back(static_cast<int>(index));
+                EXPECT_EQ(StatusOf(replies[index]), 503) << index;
+                EXPECT_EQ(BodyOf(replies[index]), "There are too many connections; try again.") << index;
+            }
+        }
+        return indices;
     };
 
     for (const char* from : {"127.0.0.2", "127.0.0.2", "127.0.0.2", "127.0.0.3", "127.0.0.3", "127.0.0.4"})
-        EXPECT_TRUE(open(from)) << from;
-    EXPECT_FALSE(open("127.0.0.2")) << "a fourth from one address";
-    EXPECT_FALSE(open("127.0.0.5")) << "a seventh in all";
-    EXPECT_EQ(StatusOf(Post(service.Port(), Request("a", "1"))), 0);
-
-    kept.pop_back();
-    std::this_thread::sleep_for(100ms);
+        open(from);
+    EXPECT_THAT(closed(), IsEmpty());
+    open("127.0.0.2");
+    EXPECT_THAT(closed(), ElementsAre(0)) << "a fourth from one address pushes out that address's oldest";
+    open("127.0.0.5");
+    EXPECT_THAT(closed(), ElementsAre(0, 1)) << "past the cap in all, the oldest of all goes";
     EXPECT_EQ(StatusOf(Post(service.Port(), Request("a", "1"))), 200);
+    EXPECT_THAT(closed(), ElementsAre(0, 1, 2));
+    EXPECT_TRUE(service.AwaitOutput("pushed out at a connection cap (503)", 2s)) << service.Output();
 }
 
 TEST_P(LeaderboardProgramTest, RefusesABurstFromOneClientWithoutChangingTheBoardAndServesAnother) {
     constexpr int Burst = 20;
-    const LeaderboardProcess service(On("--rate 5"));
+    LeaderboardProcess service(On("--rate 5"));
     std::vector<int> statuses;
+    std::string refusal;
     int lastStored = 0;
     for (int score = 1; score <= Burst; ++score) {
-        statuses.push_back(StatusOf(Post(service.Port(), Request("bo", std::to_string(score), "Bo"), "127.0.0.2")));
+        const std::string reply = Post(service.Port(), Request("bo", std::to_string(score), "Bo"), "127.0.0.2");
+        statuses.push_back(StatusOf(reply));
         if (statuses.back() == 200)
             lastStored = score;
+        else
+            refusal = reply;
     }
+    EXPECT_THAT(refusal, HasSubstr("\r\nRetry-After: 1\r\n"));
+    EXPECT_EQ(BodyOf(refusal), "Too many requests; wait.");
     EXPECT_THAT(std::vector(statuses.begin(), statuses.begin() + 5), Each(200));
     EXPECT_THAT(statuses, Contains(429).Times(Ge(Burst / 2)));
     EXPECT_THAT(statuses, Each(AnyOf(200, 429)));
@@ -131,11 +145,11 @@ TEST_P(LeaderboardProgramTest, RefusesABurstFromOneClientWithoutChangingTheBoard
     const auto board = Orvane::Core::JsonParser::Parse(BodyOf(reply))->ToObject<Net::UpdateRankResultParam>();
     ASSERT_THAT(board.topN, Optional(SizeIs(2)));
     EXPECT_EQ(board.topN->front().score, lastStored);
+    EXPECT_TRUE(service.AwaitOutput("1 past the rate (429)", 2s)) << service.Output();
 }
 
-TEST(LeaderboardProgram, SaysInOneLineWhenRedisIsOutOfReach) {
+TEST(LeaderboardProgram, SaysInOneLineWhenTheRedisAddressIsMalformed) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"redis://127.0.0.1:1", "Redis at 127.0.0.1:1 is out of reach: Connection refused"},
         {"127.0.0.1:6379", "\"127.0.0.1:6379\" does not start with redis://"},
         {"redis://:secret@127.0.0.1:99999", "\"redis://:secret@127.0.0.1:99999\" names no host and port"},
     };

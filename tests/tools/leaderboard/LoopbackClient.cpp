@@ -42,6 +42,10 @@ void LoopbackClient::Send(std::string_view rBytes) {
         mIsClosed = true;
 }
 
+void LoopbackClient::Finish() {
+    shutdown(mSocket, SHUT_WR);
+}
+
 std::string LoopbackClient::Receive(std::chrono::milliseconds nLongest) {
     const auto end = std::chrono::steady_clock::now() + nLongest;
     std::string received;

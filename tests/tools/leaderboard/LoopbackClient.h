@@ -18,6 +18,8 @@ public:
 
     /// Sends nothing once the other end has closed the connection.
     void Send(std::string_view rBytes);
+    /// Sends no more: the other end reads the end of the stream.
+    void Finish();
     /// All that arrives until the other end closes the connection, or until the time has passed.
     std::string Receive(std::chrono::milliseconds nLongest);
     bool IsClosed() const { return mIsClosed; }

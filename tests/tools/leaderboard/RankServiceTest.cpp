@@ -149,7 +149,8 @@ TEST_P(RankServiceTest, KeepsOnlyTheHighestScoresOfAFullBoard) {
 }
 
 /// The board that a request is for costs the same on both at first; then one grows a hundredfold. Requests for the
-/// two alternate, so that a busy moment of the machine falls on both.
+/// two alternate, and the quickest of each is its cost: a busy moment of the machine only ever adds to a request's
+/// time, and on a loaded machine it adds more than a round trip to Redis costs.
 TEST_P(RankServiceTest, PlacesTheLowestPlayerOfAHundredThousand) {
     constexpr int Few = 1'000;
     constexpr int Many = 100'000;
@@ -170,13 +171,8 @@ TEST_P(RankServiceTest, PlacesTheLowestPlayerOfAHundredThousand) {
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             ASSERT_EQ(BoardIn(reply).selfRank, std::string_view(board) == "Score" ? Few - 1 : Many - 1);
         }
-    const auto median = [&](const char* rBoard) {
-        std::vector<double>& list = times[rBoard];
-        std::ranges::nth_element(list, list.begin() + Rounds / 2);
-        return list[Rounds / 2];
-    };
-    const double few = median("Score");
-    const double many = median("CatType");
+    const double few = std::ranges::min(times["Score"]);
+    const double many = std::ranges::min(times["CatType"]);
     RecordProperty("milliseconds", fmt::format("{0:.2f} at {1}, {2:.2f} at {3}", few, Few, many, Many));
     fmt::print("{0}: {1:.2f} ms at {2} players, {3:.2f} ms at {4}\n", NameOf(GetParam()), few, Few, many, Many);
     EXPECT_LE(many, few * mostGrowth);
@@ -191,7 +187,7 @@ TEST(RedisRankStore, FailsWhileRedisIsAwayAndConnectsAgainOnceItIsBack) {
 
     redis.reset();
     const RankService::Reply reply = service.Answer(Request("a", "2"));
-    EXPECT_EQ(reply.Code, Status::Failed);
+    EXPECT_EQ(reply.Code, Status::Unavailable);
     EXPECT_EQ(reply.Body, "The boards are out of reach.");
     EXPECT_TRUE(TookErrors(fmt::format("Redis at 127.0.0.1:{0} is out of reach", port)));
 
@@ -210,9 +206,8 @@ TEST(RedisRankStore, LogsInAndChoosesTheDatabaseThatItsAddressNames) {
     RankService inAnother(std::make_unique<RedisRankStore>(fmt::format("redis://:pass:@word@{0}/4", place), 10));
     EXPECT_EQ(StandingIn(inAnother, Request("c", "3", "Cy")), "0 Cy");
 
-    EXPECT_THROW(RedisRankStore(fmt::format("redis://:wrong@{0}", place), 10), Orvane::IoError);
-    EXPECT_THROW(RedisRankStore(fmt::format("redis://{0}", place), 10).Update(ReadRankRequest(Request("d", "1"))),
-                 Orvane::IoError);
+    for (const std::string& url : {fmt::format("redis://:wrong@{0}", place), fmt::format("redis://{0}", place)})
+        EXPECT_THROW(RedisRankStore(url, 10).Update(ReadRankRequest(Request("d", "1"))), Orvane::IoError) << url;
 }
 
 } // namespace

@@ -1,27 +1,11 @@
 #include "tests/tools/leaderboard/TestBoards.h"
 
 #include "engine/platform/Files.h"
-#include "engine/store/Database.h"
+#include "tools/leaderboard/Fillers.h"
 #include "tools/leaderboard/RedisRankStore.h"
 #include "tools/leaderboard/SqliteRankStore.h"
 
 namespace Game::Leaderboard {
-namespace {
-
-constexpr const char* FillScript = R"(
-local standing, members, players, names, icons, arrivals = unpack(KEYS)
-for number = 1, tonumber(ARGV[1]) do
-    local member = string.format('%015d', 999999999999999 - redis.call('INCR', arrivals))
-    local uid = 'filler' .. number
-    redis.call('ZADD', standing, 1000 + number, member)
-    redis.call('HSET', members, uid, member)
-    redis.call('HSET', players, member, uid)
-    redis.call('HSET', names, member, 'Filler')
-    redis.call('HSET', icons, member, 'headIcon0')
-end
-)";
-
-} // namespace
 
 std::string NameOf(StoreKind eKind) {
     return eKind == StoreKind::Sqlite ? "Sqlite" : "Redis";
@@ -51,19 +35,10 @@ std::string TestBoards::Snapshot() const {
 
 void TestBoards::Fill(const std::string& rBoard, int nCount) const {
     if (mRedis) {
-        std::vector<std::string> words = {"EVAL", FillScript};
-        const std::vector<std::string> keys = RedisRankStore::KeysOf(rBoard);
-        words.push_back(std::to_string(keys.size()));
-        words.insert(words.end(), keys.begin(), keys.end());
-        words.push_back(std::to_string(nCount));
-        RedisConnection(mRedis->Url()).Command(words);
-        return;
-    }
-    Open(); // makes the table
-    Orvane::Database(mFile).Execute("WITH RECURSIVE number(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM number "
-                                    "WHERE n < ?2) INSERT INTO entry(board, uid, score, name, icon) "
-                                    "SELECT ?1, 'filler' || n, 1000 + n, 'Filler', 'headIcon0' FROM number",
-                                    {rBoard, std::int64_t{nCount}});
+        RedisConnection redis(mRedis->Url());
+        FillRedisBoard(redis, rBoard, nCount);
+    } else
+        FillSqliteBoard(mFile, rBoard, nCount);
 }
 
 } // namespace Game::Leaderboard

@@ -35,8 +35,7 @@ public:
     std::string ProgramOptions() const;
     /// Differs after any change to the boards.
     std::string Snapshot() const;
-    /// Puts the players "filler1" to "fillerN" on the board at once, as the store lays them out, each scoring 1000 more
-    /// than their number. It bypasses the service, which would take minutes for a large board on SQLite.
+    /// Puts the players "filler1" to "fillerN" on the board at once, as the store lays them out (see Fillers.h).
     void Fill(const std::string& rBoard, int nCount) const;
 
 private:
