@@ -48,7 +48,9 @@ bool Sink::Takes() const {
 
 void Write(Level nLevel, std::string_view rText) {
     const std::scoped_lock lock(Turn());
-    const bool isHeard = std::ranges::any_of(Sinks(), &Sink::IsForAllThreads);
+    // A thread's own sink hears its lines too: a reader that turns its complaints into a refusal would otherwise let
+    // each bad input write one more line to the terminal.
+    const bool isHeard = std::ranges::any_of(Sinks(), &Sink::Takes);
     if (!isHeard && nLevel != Level::Info) {
         std::fputs(fmt::format("{0}\n", rText).c_str(), stderr);
         if (Held().size() < MostHeldLines)

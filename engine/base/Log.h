@@ -13,8 +13,8 @@ namespace Orvane::Log {
 
 enum class Level { Info, Warning, Error };
 
-/// Receives every line for as long as it lives, or only those that the thread which made it writes. While there is no
-/// sink for all lines, warnings and errors go to the terminal and are held for the first log file. Any thread may log;
+/// Receives every line for as long as it lives, or only those that the thread which made it writes. A warning or error
+/// that no sink takes goes to the terminal and is held for the first log file. Any thread may log;
 /// the writers are called one at a time.
 class Sink {
 public:
@@ -27,7 +27,6 @@ public:
     Sink(const Sink&) = delete;
     Sink& operator=(const Sink&) = delete;
 
-    bool IsForAllThreads() const { return !mThread; }
     /// Whether it takes a line written on the calling thread.
     bool Takes() const;
     void Take(Level nLevel, std::string_view rText) const { mWriter(nLevel, rText); }

@@ -24,7 +24,7 @@ class LeaderboardProgramTest : public ProgramTest {};
 INSTANTIATE_TEST_SUITE_P(Stores, LeaderboardProgramTest, Values(StoreKind::Sqlite, StoreKind::Redis), &NameOfStore);
 
 TEST_P(LeaderboardProgramTest, AnswersCurl) {
-    const LeaderboardProcess service(On());
+    LeaderboardProcess service(On());
     const auto post = [&](const std::string& rInput, const std::string& rOptions = "") {
         return RunShell(fmt::format("{0} | curl -s --noproxy '*' -w ' %{{http_code}}' --data-binary @- {1} "
                                     "-H 'Content-Type: content/text;encoding=utf-8' {2}",
@@ -34,11 +34,14 @@ TEST_P(LeaderboardProgramTest, AnswersCurl) {
     const std::string request = fmt::format("printf %s '{0}'", Request("a", "1E+15"));
 
     EXPECT_THAT(post("echo rubbish"), EndsWith(" 400"));
+    EXPECT_THAT(post("printf %s '[1 2]'"), EndsWith(" 400"));
     EXPECT_THAT(post(request, "-H 'Content-Type: multipart/form-data; boundary=b'"), EndsWith(" 400"));
     EXPECT_THAT(post("head -c 20000 /dev/zero"), EndsWith(" 413"));
     EXPECT_THAT(post("head -c 20000 /dev/zero", "-H 'Transfer-Encoding: chunked'"), EndsWith(" 413"));
     EXPECT_EQ(post(request), R"({"selfRank":"0","topN":[{"uId":"a","score":"1E+15","name":"Ann","icon":"headIcon0",)"
                              R"("rank":"0","money":"0","moneyUnit":"0"}]} 200)");
+    // A request that is no JSON is refused and counted; the reader's complaint is not one more line for each.
+    EXPECT_FALSE(service.AwaitOutput("rror", 300ms)) << service.Output();
 }
 
 /// A hundred clients, from ten addresses, send their heads a byte at a time and would never finish.
