@@ -8,6 +8,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/store/KeyValueStore.h"
 #include "framework/events/EventManager.h"
+#include "game/flow/save/SavedGameRecovery.h"
 #include "game/flow/tables/RofManager.h"
 #include "game/world/Player.h"
 #include "tests/fuzz/Target.h"
@@ -52,6 +53,7 @@ public:
         RofManager::Instance().LoadFromAssets(
             BundleFile::Open(Paths::BundleFolder() / RofManager::BundlePath)->All({}));
         EventManager::Instance().Initialize();
+        RecoverSavedGame();
         mPlayer.Init();
     }
 

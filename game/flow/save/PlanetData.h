@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/flow/save/DataTableBase.h"
+#include "game/flow/save/RecordLayout.h"
 
 #include <vector>
 
@@ -33,9 +34,8 @@ public:
     static std::string TableName(int nPlanetID) { return std::string(TablePrefix) + std::to_string(nPlanetID); }
 
     static void Describe(TypeBuilder<PlanetData>& rType);
-
-    /// Needs Table, whose name tells the planet.
-    void CheckPlayable(std::string_view rTableName) const override;
+    /// Its rules need the planet of the place where it is read.
+    static const RecordLayout<PlanetData>& Layout();
 
     /// Stays 0: the table's name tells the planet.
     int PlanetID = 0;
