@@ -182,6 +182,9 @@ FieldRule<R> Scalar(std::string_view rName, T R::*rMember, Need nNeed, Judge<T> 
                 const T fresh = value;
                 const auto take = [&](std::string rFound, std::string rWhy, const T& rUsed) {
                     value = rSafe ? rSafe() : rUsed;
+                    // A fresh record's value need not be one that a read record may hold.
+                    if (const std::optional<Flaw<T>> flaw = rJudge ? rJudge(value, rReading) : std::nullopt)
+                        value = flaw->Nearest;
                     const std::string field = rReading.Path(rName);
                     rReading.Note(field, std::move(rFound), std::move(rWhy),
                                   fmt::format("{0} takes {1}", field, TextOf(value)));
