@@ -1,6 +1,7 @@
 #include "game/flow/save/PlanetData.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "game/flow/save/RecordLayout.h"
 #include "game/flow/tables/Parameter.h"
 #include "game/world/CatID.h"
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "game/flow/save/DataTableBase.h"
-#include "game/flow/save/RecordLayout.h"
 
 #include <vector>
 
 namespace Game {
+
+template <class R>
+struct RecordLayout;
 
 struct CatData {
     static void Describe(TypeBuilder<CatData>& rType);

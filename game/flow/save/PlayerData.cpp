@@ -3,6 +3,7 @@
 #include "engine/base/Time.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "game/flow/Ticks.h"
+#include "game/flow/save/RecordLayout.h"
 #include "game/flow/tables/Parameter.h"
 #include "game/flow/tables/RofManager.h"
 #include "game/world/tutorial/GameNavigationConfig.h"

@@ -2,13 +2,15 @@
 
 #include "core/collections/Dict.h"
 #include "game/flow/save/DataTableBase.h"
-#include "game/flow/save/RecordLayout.h"
 
 #include <chrono>
 #include <cstdint>
 #include <vector>
 
 namespace Game {
+
+template <class R>
+struct RecordLayout;
 
 /// The game clock counts whole seconds of local time since 1970, in 64 bits, so that no date overflows it. This is the
 /// last second that a reading of the wall clock can give.

@@ -265,6 +265,18 @@ struct ListLength {
     std::function<E(std::size_t)> Fresh;
 };
 
+/// The node as the container that a field holds, or null, noted when it is of another kind or missing but required:
+/// the field then starts empty.
+template <class TNode>
+const TNode* ContainerOf(FieldReading& rReading, const std::string& rField, const JsonNode* rNode, Need nNeed,
+                         std::string_view rKind) {
+    const auto* container = dynamic_cast<const TNode*>(rNode);
+    if (!container && (rNode || nNeed == Need::Required))
+        rReading.Note(rField, rNode ? Shown(*rNode) : "", rNode ? fmt::format("of the wrong kind for {0}", rKind) : "",
+                      fmt::format("{0} starts empty", rField));
+    return container;
+}
+
 /// A list field. An element that fails is left out, unless the list's length is fixed: then it takes a fresh one.
 template <class R, class E>
 FieldRule<R> List(std::string_view rName, std::vector<E> R::*rMember, Need nNeed, ElementRule<E> rElement,
@@ -272,10 +284,7 @@ FieldRule<R> List(std::string_view rName, std::vector<E> R::*rMember, Need nNeed
     return {rName, [=](FieldReading& rReading, const JsonNode* rNode, R& rRecord) {
                 std::vector<E>& list = rRecord.*rMember;
                 const std::string field = rReading.Path(rName);
-                const auto* array = dynamic_cast<const JsonArray*>(rNode);
-                if (!array && (rNode || nNeed == Need::Required))
-                    rReading.Note(field, rNode ? Shown(*rNode) : "", rNode ? "of the wrong kind for a list" : "",
-                                  fmt::format("{0} starts empty", field));
+                const auto* array = ContainerOf<JsonArray>(rReading, field, rNode, nNeed, "a list");
                 list.clear();
                 // No count, when the list's length is free or the tables do not tell it.
                 constexpr std::size_t Free = std::numeric_limits<std::size_t>::max();
@@ -313,10 +322,7 @@ FieldRule<R> NumberMap(std::string_view rName, Dict<int, int> R::*rMember, Need 
     return {rName, [=](FieldReading& rReading, const JsonNode* rNode, R& rRecord) {
                 Dict<int, int>& map = rRecord.*rMember;
                 const std::string field = rReading.Path(rName);
-                const auto* object = dynamic_cast<const JsonClass*>(rNode);
-                if (!object && (rNode || nNeed == Need::Required))
-                    rReading.Note(field, rNode ? Shown(*rNode) : "", rNode ? "of the wrong kind for a map" : "",
-                                  fmt::format("{0} starts empty", field));
+                const auto* object = ContainerOf<JsonClass>(rReading, field, rNode, nNeed, "a map");
                 map.Clear();
                 if (!object)
                     return;
