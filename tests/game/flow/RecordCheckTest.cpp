@@ -2,6 +2,7 @@
 #include "engine/base/Runtime.h"
 #include "engine/platform/Paths.h"
 #include "engine/store/KeyValueStore.h"
+#include "game/flow/save/DataStorageManager.h"
 #include "game/flow/save/SavedGameRecovery.h"
 #include "game/flow/save/TDataStorageTable.h"
 #include "game/flow/tables/RofManager.h"
@@ -109,6 +110,19 @@ TEST_F(RecordCheckTest, TakesARecordWithoutChecksumAndSealsItAtItsNextWrite) {
     table.Load();
     table.ForceSave();
     EXPECT_EQ(Stored(PlayerKey), sealed);
+}
+
+TEST_F(RecordCheckTest, NoRecordEscapesTheLaunchsRecovery) {
+    EXPECT_THROW(DataStorageManager::Instance().AddTable<PlayerData>("PlanetData11", true), InvalidOperationError);
+    const std::filesystem::path folder = Paths::DataFolder();
+    Runtime::Shutdown();
+    Paths::SetDataFolder(folder);
+    TDataStorageTable<PlayerData> table;
+    table.SetTableName(PlayerData::TableName);
+    EXPECT_THROW(table.Load(), InvalidOperationError);
+    RecoverSavedGame();
+    table.Load();
+    EXPECT_TRUE(table.HasData);
 }
 
 struct Fault {
