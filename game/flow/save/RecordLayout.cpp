@@ -24,6 +24,13 @@ void FieldReading::Inside(const std::string& rPart, const std::function<void()>&
     mPrefix = outer;
 }
 
+void NoteRepeated(FieldReading& rReading, const JsonClass& rObject, std::string_view rMap) {
+    for (const std::string& name : rObject.RepeatedNames()) {
+        const std::string field = rMap.empty() ? rReading.Path(name) : fmt::format("{0}[{1}]", rMap, Shortened(name));
+        rReading.Note(field, "given twice", "which the game never writes", fmt::format("the first {0} is kept", field));
+    }
+}
+
 std::string Shortened(std::string_view rText) {
     if (rText.size() <= LongestShown)
         return std::string(rText);

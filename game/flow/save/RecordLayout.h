@@ -155,13 +155,14 @@ struct RecordLayout {
     std::vector<std::function<void(FieldReading&, R&)>> Agreements;
 };
 
+/// Notes each name that the object repeats, of its fields or, with a field's name, of that map's entries.
+void NoteRepeated(FieldReading& rReading, const JsonClass& rObject, std::string_view rMap);
+
 /// Fills the record from the object by the layout and gives the number of its fields that the object holds.
 template <class R>
 int ReadFields(FieldReading& rReading, const JsonClass& rObject, const RecordLayout<R>& rLayout, R& rRecord) {
     int found = 0;
-    for (const std::string& name : rObject.RepeatedNames())
-        rReading.Note(rReading.Path(name), "given twice", "which the game never writes",
-                      fmt::format("the first {0} is kept", rReading.Path(name)));
+    NoteRepeated(rReading, rObject, "");
     for (const FieldRule<R>& field : rLayout.Fields) {
         const Ptr<JsonNode> node = rObject.Get(std::string(field.Name));
         found += node != nullptr;
@@ -326,6 +327,7 @@ FieldRule<R> NumberMap(std::string_view rName, Dict<int, int> R::*rMember, Need 
                 map.Clear();
                 if (!object)
                     return;
+                NoteRepeated(rReading, *object, field);
                 for (const auto& [name, node] : *object) {
                     const std::string entry = fmt::format("{0}[{1}]", field, Shortened(name));
                     const std::optional<int> key = NumberText::ParseWritten<int>(name);

@@ -198,6 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"DigitChangedAtRest", PlayerKey, "\"Diamond\":\"5\"", "\"Diamond\":\"4\"",
               "which does not match the rest of the record."},
         Fault{"KeyTwice", PlayerKey, "^\\{", "{\"Diamond\":\"6\",", "Diamond is given twice, which the game never"},
+        Fault{"PurchaseTwice", PlayerKey, "\\{\"10103\"", "{\"10103\":\"9\",\"10103\"",
+              "CatPurchaseCountDic[10103] is given twice, which the game never writes."},
         Fault{"NoneOfItsFields", PlayerKey, ".+", "{}", "It holds none of its fields."},
         Fault{"WithoutProductionTime", PlayerKey, "\"LastIncProductionTime\":\"\\d+\",", "",
               "LastIncProductionTime is missing."},
