@@ -42,8 +42,14 @@ public:
     auto begin() const { return mDict.begin(); }
     auto end() const { return mDict.end(); }
 
+    /// The names that the text gave more than one member, of which the reader kept one. A writer never repeats a name,
+    /// so a reader that must trust its text can refuse them.
+    const std::vector<std::string>& RepeatedNames() const { return mRepeatedNames; }
+    void NoteRepeated(std::string rName) { mRepeatedNames.push_back(std::move(rName)); }
+
 private:
     Dict<std::string, Ptr<JsonNode>> mDict;
+    std::vector<std::string> mRepeatedNames;
 };
 
 } // namespace Orvane::Core

@@ -32,8 +32,11 @@ Symbol PunctuationOf(char nCharacter) {
 /// Joins the first members of the elements, which come last first: so of two with one name, the earlier value wins.
 Ptr<JsonNode> MakeObject(const std::vector<Ptr<JsonNode>>& rLastFirst) {
     auto object = std::make_shared<JsonClass>();
-    for (const Ptr<JsonNode>& element : rLastFirst)
+    for (const Ptr<JsonNode>& element : rLastFirst) {
+        if (object->ContainsKey(element->Key()))
+            object->NoteRepeated(element->Key());
         object->AddHead(element->Key(), element->Get(element->Key()));
+    }
     return object;
 }
 

@@ -22,4 +22,12 @@ std::string Format(T nValue) {
 template <class T>
 std::optional<T> Parse(std::string_view rText);
 
+/// Reads only the very text that Format writes for the number it gives: no blanks, signs, leading zeros or separators
+/// beyond those. So a number that was written can be told from one that was typed.
+template <class T>
+std::optional<T> ParseWritten(std::string_view rText) {
+    const std::optional<T> value = Parse<T>(rText);
+    return value && Format(*value) == rText ? value : std::nullopt;
+}
+
 } // namespace Orvane::Core::NumberText

@@ -10,6 +10,7 @@
 #include "game/flow/GameEvent.h"
 #include "game/flow/World.h"
 #include "game/flow/save/DataStorageManager.h"
+#include "game/flow/save/SavedGameRecovery.h"
 #include "game/flow/sdk/AttributionHandler.h"
 #include "game/flow/sdk/GameSDK.h"
 #include "game/flow/tables/GameLocalization.h"
@@ -56,6 +57,7 @@ Task<> GameLogicManager::StartAsync() {
     GameSDK::Instance().Initialize();
     LocalizationManager::Instance().Initialize(std::make_shared<GameLocalization>());
     DataStorageManager::Instance().Initialize();
+    RecoverSavedGame();
     SoundManager::Instance().Initialize();
     co_await StageRoot::Instance().Initialize();
 

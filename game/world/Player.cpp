@@ -114,10 +114,7 @@ std::string Player::GetRandomName() const {
 }
 
 void Player::CalcNowTimeStamp() {
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(Time::LocalNow().time_since_epoch());
-    // A clock set before 1970 stops the game clock at its first second rather than going below it: a stamp of 0 marks
-    // a new player, who is given the starting gold in place of what they have.
-    NowTimeStamp = std::max<std::int64_t>(seconds.count(), 1);
+    NowTimeStamp = ClockSecondNow();
 }
 
 void Player::FrequencySave(double fRealTime) {

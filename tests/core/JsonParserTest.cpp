@@ -1,5 +1,6 @@
 #include "core/json/JsonParser.h"
 
+#include "core/json/JsonClass.h"
 #include "core/json/JsonData.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Random.h"
@@ -37,6 +38,15 @@ TEST(JsonParser, ReadsItsOwnDialectAndOrdinaryJson) {
     EXPECT_FALSE(JsonParser::Parse(""));
     EXPECT_FALSE(JsonParser::Parse("[1],"));
     EXPECT_EQ(JsonParser("{ \"a\" /* b */: 1 }").PretreatmentProc(), R"({"a":1})");
+}
+
+TEST(JsonParser, NamesTheMembersThatATextRepeats) {
+    const auto object = std::dynamic_pointer_cast<JsonClass>(JsonParser::Parse(R"({"a":1,"b":{"c":2,"c":3},"a":4})"));
+    ASSERT_TRUE(object);
+    EXPECT_EQ(object->Get("a")->Value(), "1");
+    EXPECT_EQ(object->RepeatedNames(), std::vector<std::string>{"a"});
+    EXPECT_EQ(std::dynamic_pointer_cast<JsonClass>(object->Get("b"))->RepeatedNames(), std::vector<std::string>{"c"});
+    EXPECT_TRUE(std::dynamic_pointer_cast<JsonClass>(JsonParser::Parse(R"({"a":1,"b":2})"))->RepeatedNames().empty());
 }
 
 TEST(JsonParser, ResolvesStandardEscapesAndKeepsTheOthers) {

@@ -54,5 +54,20 @@ TEST(NumberText, ReadsOnlyWholeNumbersInRange) {
         EXPECT_FALSE(NumberText::Parse<double>(text)) << text;
 }
 
+TEST(NumberText, ReadsAsWrittenOnlyWhatItWrites) {
+    EXPECT_EQ(NumberText::ParseWritten<int>("-5"), -5);
+    EXPECT_EQ(NumberText::ParseWritten<std::int64_t>("0"), 0);
+    EXPECT_EQ(NumberText::ParseWritten<double>("1.23456789012346E+15"), 1.23456789012346E+15);
+    EXPECT_EQ(NumberText::ParseWritten<double>("1234.5"), 1234.5);
+    for (const char* text : {"+5", " 5", "5 ", "05", "-0", "1,000", "5.0", "1e1"})
+        EXPECT_FALSE(NumberText::ParseWritten<int>(text)) << text;
+    for (const char* text : {"+5", " 5 ", "1,000,000", "1.50", "1e+15", "1E15", "0.0", ".5", "-0"})
+        EXPECT_FALSE(NumberText::ParseWritten<double>(text)) << text;
+    // Every number that it writes reads back as that number.
+    for (const double value : {0.1 + 0.2, 1e15, 1e-5, 123456789.123456789, 1.79769313486231e308})
+        EXPECT_EQ(NumberText::Format(*NumberText::ParseWritten<double>(NumberText::Format(value))),
+                  NumberText::Format(value));
+}
+
 } // namespace
 } // namespace Orvane::Core

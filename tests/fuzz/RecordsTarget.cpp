@@ -1,4 +1,5 @@
-// The JSON reader and the saved records. An input is the player's record on one line, then the first planet's.
+// The JSON reader, the saved records' reader with its checksum and its mending, and the game that loads them. An input
+// is the player's record on one line, then the first planet's.
 
 #include "core/json/JsonData.h"
 #include "core/json/JsonParser.h"
@@ -8,6 +9,8 @@
 #include "engine/platform/Paths.h"
 #include "engine/store/KeyValueStore.h"
 #include "framework/events/EventManager.h"
+#include "game/flow/save/RecordText.h"
+#include "game/flow/save/SavedGameRecovery.h"
 #include "game/flow/tables/RofManager.h"
 #include "game/world/Player.h"
 #include "tests/fuzz/Target.h"
@@ -46,12 +49,33 @@ void ReadAsJson(const std::string& rText) {
     Require(Deref(JsonParser::Parse(written)).ToString() == written, "JSON that was written reads back the same");
 }
 
+/// Whatever a reading mends, written as the game writes it, reads back good and the same.
+template <class R>
+std::optional<int> RequireMended(const std::string& rText, const RecordPlace& rPlace) {
+    const RecordReading reading = ReadRecordText<R>(rText, rPlace);
+    if (!reading.Record)
+        return std::nullopt;
+    const std::string written = WriteRecordText(*reading.Record);
+    const RecordReading again = ReadRecordText<R>(written, rPlace);
+    Require(again.IsGood() && WriteRecordText(*again.Record) == written, "a mended record reads back good");
+    if constexpr (std::same_as<R, PlayerData>)
+        return reading.As<PlayerData>().CurrentPlanetId;
+    return std::nullopt;
+}
+
+/// The text as an earlier release wrote it.
+std::string WithoutChecksum(const std::string& rText) {
+    const std::size_t at = rText.rfind(",\"Checksum\":");
+    return at == std::string::npos ? rText : rText.substr(0, at) + "}";
+}
+
 class RecordsTarget : public Target {
 public:
     RecordsTarget() {
         RofManager::Instance().LoadFromAssets(
             BundleFile::Open(Paths::BundleFolder() / RofManager::BundlePath)->All({}));
         EventManager::Instance().Initialize();
+        RecoverSavedGame();
         mPlayer.Init();
     }
 
@@ -66,12 +90,20 @@ public:
         Play();
         const Bytes busy = Save();
         FirstMap().AddCat(10125, 1);
-        return {newcomer, busy, Save()};
+        const Bytes complete = Save();
+        std::vector<Bytes> seeds{newcomer, busy, complete};
+        for (const Bytes& seed : {newcomer, busy, complete}) {
+            const auto [player, planet] = SplitFirstLine(seed);
+            seeds.push_back(ToBytes(WithoutChecksum(player) + "\n" + WithoutChecksum(planet)));
+        }
+        return seeds;
     }
 
     bool Read(ByteView rInput) override {
         const auto [player, planet] = SplitFirstLine(rInput);
         ReadAsJson(player);
+        const std::optional<int> current = RequireMended<PlayerData>(player, {});
+        RequireMended<PlanetData>(planet, {.PlanetID = 1, .CurrentPlanetId = current});
         if (!Enter(player, planet))
             return false;
         const Map& map = FirstMap();

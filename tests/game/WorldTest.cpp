@@ -8,6 +8,7 @@
 #include "game/GameTypes.h"
 #include "game/flow/GameEvent.h"
 #include "game/flow/save/DataStorageManager.h"
+#include "game/flow/save/SavedGameRecovery.h"
 #include "game/flow/tables/GameLocalization.h"
 #include "tests/support/Content.h"
 
@@ -51,6 +52,7 @@ void WorldTest::Launch(Time::LocalTime rNow) {
                            STAGE_NEW_SUPER_BOX, STAGE_DISPLAY_PLANET, STAGE_MAP_CAT_COUNT})
         EventManager::Instance().Binding(
             code, [this, code](const EventArg& rArg) { mEvents.push_back(Flatten(code, rArg)); });
+    RecoverSavedGame();
     Me().Init();
     Me().EnterGame();
 }

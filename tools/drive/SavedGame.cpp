@@ -1,8 +1,13 @@
 #include "tools/drive/SavedGame.h"
 
+#include "core/json/JsonParser.h"
 #include "core/util/TextTool.h"
 #include "engine/platform/Files.h"
 #include "engine/store/KeyValueStore.h"
+#include "game/flow/save/PlanetData.h"
+#include "game/flow/save/PlayerData.h"
+#include "game/flow/save/RecordText.h"
+#include "game/flow/save/TDataStorageTable.h"
 #include "game/world/CatID.h"
 #include "game/world/tutorial/GameNavigationConfig.h"
 
@@ -38,6 +43,18 @@ std::string PlanetRecord(int nPlanetID, std::map<int, int> rCats) {
                        slots);
 }
 
+/// A record as the game writes it, checksum and all: a field that is left out has its first value. Other entries stay
+/// as they are.
+std::string Completed(const std::string& rKey, const std::string& rText) {
+    const std::string prefix = Game::DataStorageTable::kConstDataTablePrefix;
+    const bool isPlayer = rKey == prefix + Game::PlayerData::TableName;
+    if (!isPlayer && !rKey.starts_with(prefix + std::string(Game::PlanetData::TablePrefix)))
+        return rText;
+    const Type& type = isPlayer ? TypeOf<Game::PlayerData>() : TypeOf<Game::PlanetData>();
+    const Value record = Core::JsonParser::Parse(rText)->ToObject(type);
+    return Game::WriteRecordText(Deref(record.As<Ptr<Game::DataTableBase>>()));
+}
+
 } // namespace
 
 SavedGame ReadSavedGame(const std::filesystem::path& rFile) {
@@ -58,7 +75,7 @@ void ReplaceStore(const SavedGame& rSavedGame) {
     KeyValueStore& store = KeyValueStore::Instance();
     store.DeleteAll();
     for (const auto& [key, value] : rSavedGame)
-        store.SetString(key, value);
+        store.SetString(key, Completed(key, value));
     store.Flush();
 }
 

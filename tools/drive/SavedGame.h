@@ -13,6 +13,7 @@ using SavedGame = std::map<std::string, std::string>;
 /// Lines of a key and its value, which goes on over the indented lines below; # starts a line of comment.
 SavedGame ReadSavedGame(const std::filesystem::path& rFile);
 
+/// Each record is stored as the game writes it, with what it leaves out filled in.
 void ReplaceStore(const SavedGame& rSavedGame);
 
 /// How far a player has come after the tutorial.

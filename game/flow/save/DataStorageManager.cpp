@@ -3,13 +3,15 @@
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/store/KeyValueStore.h"
-#include "game/flow/save/SavedGameRecovery.h"
+#include "game/flow/save/SavedRecords.h"
 
 namespace Game {
 
 DataStorageManager::DataStorageManager() : LastSaveTime(Time::RealSinceStartup()) {}
 
 void DataStorageManager::AddTable(const std::string& rName, Ptr<IDataStorageTable> rTable) {
+    if (!FindSavedRecord(rName))
+        throw InvalidOperationError("The table {0} holds no record that the launch recovers.", rName);
     if (mDataTables.ContainsKey(rName))
         return Log::Error("Data table is repeat: {0}.", rName);
     Deref(rTable).SetTableName(rName);
@@ -62,9 +64,9 @@ void DataStorageManager::KeepGeneration() {
     KeyValueStore::Instance().CompleteDueGeneration();
 }
 
-void DataStorageManager::RecoverDamagedRecords() {
-    if (!std::exchange(mHasRecovered, true))
-        RecoverSavedGame();
+void DataStorageManager::RequireRecovered() const {
+    if (!mHasRecovered)
+        throw InvalidOperationError("A saved record is loaded before the launch has recovered the saved game.");
 }
 
 std::string DataStorageManager::KeepDamagedStore() {

@@ -15,7 +15,8 @@ public:
     /// Forgets every table.
     void Initialize() { mDataTables.Clear(); }
 
-    /// A name that is taken is logged, and the table stays unnamed and unregistered.
+    /// A name that is taken is logged, and the table stays unnamed and unregistered. A name of no record that the
+    /// launch recovers throws InvalidOperationError.
     void AddTable(const std::string& rName, Ptr<IDataStorageTable> rTable);
 
     template <class T>
@@ -44,8 +45,11 @@ public:
     /// Completes a generation of the store that is due or under way now, for a pause or the quit.
     void KeepGeneration();
 
-    /// Mends the damaged and lost records in the store from its generations, once in a run, before any is loaded.
-    void RecoverDamagedRecords();
+    /// Called by the launch's recovery of the saved game, which must come before any record is loaded.
+    void NoteRecovered() { mHasRecovered = true; }
+    bool HasRecovered() const { return mHasRecovered; }
+    /// Throws InvalidOperationError when the saved game has not been recovered yet.
+    void RequireRecovered() const;
     /// Copies the whole store aside, once in a run, and tells in a sentence where it is, or why it cannot be. A copy
     /// that fails does not stop the caller, and the next call tries again.
     std::string KeepDamagedStore();

@@ -16,11 +16,6 @@ public:
     /// Writes the record now. If the disk fails, the caller goes on and the periodic save makes up for it.
     void ForceSave() const;
 
-    /// Throws FormatError when a record that was read for the table named rTableName cannot be played, naming the field
-    /// and its value. A record read from an older copy of the store has no table yet, so the name is given. A table
-    /// that was not loaded judges nothing: the launch has failed then, and the save is not to blame.
-    virtual void CheckPlayable(std::string_view /*rTableName*/) const {}
-
     /// The owner.
     IDataStorageTable* Table = nullptr;
 };

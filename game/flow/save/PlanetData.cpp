@@ -1,38 +1,91 @@
 #include "game/flow/save/PlanetData.h"
 
-#include "core/util/NumberText.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "game/flow/save/RecordCheck.h"
+#include "game/flow/save/RecordLayout.h"
 #include "game/flow/tables/Parameter.h"
 #include "game/world/CatID.h"
 
 namespace Game {
 namespace {
 
-using namespace RecordCheck;
+std::optional<int> MapCapacity() {
+    return FindValueOf(Parameter::MapCapacity);
+}
 
-/// Several times what a map holds. The stage makes an object for each cat and box, so millions would hang the launch.
-constexpr int LargestCount = 200;
+std::optional<std::size_t> MapCount() {
+    const std::optional<int> count = FindValueOf(Parameter::MapsPerPlanet);
+    return count ? std::optional<std::size_t>(std::max(*count, 0)) : std::nullopt;
+}
 
 /// Slot i holds the planet's kind of level index i, and only the home map holds cats at all.
 int KindOf(int nPlanetID, int nMapID, int nSlot) {
     return nMapID == CatID::kHomeMapID ? CatID::MakeID(nPlanetID, nMapID, nSlot) : 0;
 }
 
-void CheckSlot(const CatData& rSlot, const std::string& rField, int nKind) {
-    const std::string id = rField + ".ID";
-    Holds(rSlot.ID == 0 || rSlot.ID == nKind, id, rSlot.ID, "which is not the kind of this planet and slot");
-    InRange(rField + ".Num", rSlot.Num, 0, LargestCount);
-    Holds(rSlot.Num == 0 || rSlot.ID != 0, id, rSlot.ID, "although the slot holds cats");
+const RecordLayout<CatData>& CatLayout() {
+    static const RecordLayout<CatData> layout{
+        {Scalar("ID", &CatData::ID, Need::Required),
+         Scalar("Num", &CatData::Num, Need::Required, Within<int>(0, &MapCapacity))},
+        {}};
+    return layout;
 }
 
-void CheckMap(const MapData& rMap, int nPlanetID, int nMapID) {
-    const std::string field = fmt::format("Maps[{0}]", nMapID - 1);
-    if (rMap.Cats.size() < MapData::SlotCount)
-        throw FormatError("{0} has {1} slots instead of {2}.", field, rMap.Cats.size(), MapData::SlotCount);
-    InRange(field + ".BoxNum", rMap.BoxNum, 0, LargestCount);
-    for (int slot = 0; slot < MapData::SlotCount; ++slot)
-        CheckSlot(rMap.Cats[slot], fmt::format("{0}.Cats[{1}]", field, slot), KindOf(nPlanetID, nMapID, slot));
+const RecordLayout<MapData>& MapLayout() {
+    static const RecordLayout<MapData> layout{
+        {List("Cats", &MapData::Cats, Need::Required, Record(CatLayout()),
+              {[] { return std::optional<std::size_t>(MapData::SlotCount); }, [](std::size_t) { return CatData{}; }}),
+         Scalar("IsUnlock", &MapData::IsUnlock, Need::Required),
+         Scalar("BoxNum", &MapData::BoxNum, Need::Required, Within<int>(0, &MapCapacity))},
+        {}};
+    return layout;
+}
+
+/// A slot holds its own kind or, never having held one, none; and what holds cats has a kind.
+void AgreeOnKinds(FieldReading& rReading, PlanetData& rPlanet) {
+    if (rReading.Place.PlanetID == 0)
+        return;
+    for (std::size_t index = 0; index < rPlanet.Maps.size(); ++index) {
+        std::vector<CatData>& cats = rPlanet.Maps[index].Cats;
+        for (int slot = 0; slot < std::ssize(cats); ++slot) {
+            CatData& cat = cats[slot];
+            const int kind = KindOf(rReading.Place.PlanetID, static_cast<int>(index) + 1, slot);
+            const std::string field = fmt::format("Maps[{0}].Cats[{1}]", index, slot);
+            if (cat.ID != 0 && cat.ID != kind) {
+                const int used = cat.Num > 0 ? kind : 0;
+                rReading.Note(field + ".ID", TextOf(cat.ID), "which is not the kind of this planet and slot",
+                              fmt::format("{0}.ID takes {1}", field, used));
+                cat.ID = used;
+            }
+            if (cat.Num > 0 && cat.ID == 0) {
+                rReading.Note(field + ".ID", TextOf(cat.ID), "although the slot holds cats",
+                              kind ? fmt::format("{0}.ID takes {1}", field, kind)
+                                   : fmt::format("{0}.Num takes 0", field));
+                if (kind)
+                    cat.ID = kind;
+                else
+                    cat.Num = 0;
+            }
+        }
+    }
+}
+
+/// The planets are reached in order, and a move unlocks the next one just before the player's record follows, so
+/// every planet up to the current one is unlocked and none after the next.
+void AgreeWithThePlayer(FieldReading& rReading, PlanetData& rPlanet) {
+    if (!rReading.Place.CurrentPlanetId)
+        return;
+    const int current = *rReading.Place.CurrentPlanetId;
+    const int planetID = rReading.Place.PlanetID;
+    const bool isReached = planetID <= current;
+    if (planetID > current + 1 || isReached) {
+        if (rPlanet.IsUnlock == isReached)
+            return;
+        rReading.Note("IsUnlock", TextOf(rPlanet.IsUnlock),
+                      isReached ? fmt::format("although the player has reached planet {0}", current)
+                                : fmt::format("beyond planet {0}, which is the next after the player's", current + 1),
+                      fmt::format("IsUnlock takes {0}", TextOf(isReached)));
+        rPlanet.IsUnlock = isReached;
+    }
 }
 
 } // namespace
@@ -52,17 +105,19 @@ void PlanetData::Describe(TypeBuilder<PlanetData>& rType) {
         .Field("IsUnlock", &PlanetData::IsUnlock);
 }
 
-void PlanetData::CheckPlayable(std::string_view rTableName) const {
-    const std::optional<int> mapCount = FindValueOf(Parameter::MapsPerPlanet);
-    if (!mapCount)
-        return;
-    if (std::ssize(Maps) < *mapCount)
-        throw FormatError("It has {0} maps instead of {1}.", Maps.size(), *mapCount);
-    InRange("CurMapID", CurMapID, 1, *mapCount);
-    const std::string_view name = rTableName.substr(std::min(rTableName.size(), TablePrefix.size()));
-    const int planetID = NumberText::Parse<int>(name).value_or(0);
-    for (int mapID = 1; mapID <= *mapCount; ++mapID)
-        CheckMap(Maps[mapID - 1], planetID, mapID);
+const RecordLayout<PlanetData>& PlanetData::Layout() {
+    // As a planet without a record has them: the first map is open.
+    const auto freshMap = [](std::size_t nIndex) {
+        return MapData{.Cats = std::vector<CatData>(MapData::SlotCount), .IsUnlock = nIndex == 0};
+    };
+    static const RecordLayout<PlanetData> layout{
+        {Scalar("PlanetID", &PlanetData::PlanetID, Need::Optional),
+         Scalar("CurMapID", &PlanetData::CurMapID, Need::Required,
+                Within<int>(1, [] { return FindValueOf(Parameter::MapsPerPlanet); }), std::function([] { return 1; })),
+         List("Maps", &PlanetData::Maps, Need::Required, Record(MapLayout()), {&MapCount, freshMap}),
+         Scalar("IsUnlock", &PlanetData::IsUnlock, Need::Required)},
+        {&AgreeOnKinds, &AgreeWithThePlayer}};
+    return layout;
 }
 
 } // namespace Game

@@ -6,6 +6,9 @@
 
 namespace Game {
 
+template <class R>
+struct RecordLayout;
+
 struct CatData {
     static void Describe(TypeBuilder<CatData>& rType);
 
@@ -33,9 +36,8 @@ public:
     static std::string TableName(int nPlanetID) { return std::string(TablePrefix) + std::to_string(nPlanetID); }
 
     static void Describe(TypeBuilder<PlanetData>& rType);
-
-    /// Needs Table, whose name tells the planet.
-    void CheckPlayable(std::string_view rTableName) const override;
+    /// Its rules need the planet of the place where it is read.
+    static const RecordLayout<PlanetData>& Layout();
 
     /// Stays 0: the table's name tells the planet.
     int PlanetID = 0;

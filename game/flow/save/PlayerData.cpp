@@ -1,72 +1,120 @@
 #include "game/flow/save/PlayerData.h"
 
+#include "engine/base/Time.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "game/flow/Ticks.h"
-#include "game/flow/save/RecordCheck.h"
+#include "game/flow/save/RecordLayout.h"
 #include "game/flow/tables/Parameter.h"
 #include "game/flow/tables/RofManager.h"
 #include "game/world/tutorial/GameNavigationConfig.h"
 
 #include <algorithm>
-#include <set>
 
 namespace Game {
 namespace {
 
-using namespace RecordCheck;
+/// A record keeps 15 digits, and the few finite numbers above this one round up to infinity.
+constexpr double LargestGold = 1.79769313486231e308;
+/// The device's identifier and a tick count, with room to spare.
+constexpr std::size_t LongestId = 128;
+/// The names of the names table are a few letters; a longer one was not given by the game.
+constexpr std::size_t LongestName = 64;
+constexpr std::size_t LongestIcon = 32;
 
-/// Every cat ID that is saved names a kind of the cat table.
-void CheckCat(std::string_view rField, int nCatID) {
-    if (const RofTable<RofCatRow>* cats = RofManager::Instance().FindCatTable())
-        Holds(cats->GetDataByID(nCatID) != nullptr, rField, nCatID, "which has no row in the cat table");
+template <class E>
+bool IsOneOf(const std::vector<E>& rList, int nValue, int E::*rMember) {
+    return std::ranges::find(rList, nValue, rMember) != rList.end();
 }
 
-void CheckPurchases(const Dict<int, int>& rCounts) {
-    for (const auto& [catID, count] : rCounts) {
-        CheckCat("A key of CatPurchaseCountDic", catID);
-        NotNegative(fmt::format("CatPurchaseCountDic[{0}]", catID), count);
-    }
+std::optional<std::string> UnlessCat(int nCatID) {
+    const RofTable<RofCatRow>* cats = RofManager::Instance().FindCatTable();
+    if (cats && !cats->GetDataByID(nCatID))
+        return "which has no row in the cat table";
+    return std::nullopt;
 }
 
-/// A ratio of 1 changes nothing, and the game grants each ratio once, extending its time.
-void CheckSpeedUps(const std::vector<SpeedUpRatio>& rSpeedUps) {
-    std::set<int> ratios;
-    for (std::size_t index = 0; index < rSpeedUps.size(); ++index) {
-        const SpeedUpRatio& speedUp = rSpeedUps[index];
-        const std::string field = Element("SpeedUpList", index, "Ratio");
-        InRange(field, speedUp.Ratio, 1, SpeedUpRatio::Largest());
-        Holds(ratios.insert(speedUp.Ratio).second, field, speedUp.Ratio, "which runs twice");
-        // Speed-ups extend each other without limit, as far as the 32 bits hold.
-        NotNegative(Element("SpeedUpList", index, "Time"), speedUp.Time);
-    }
+/// The highest level of the technology that has a row; levels run from 0 without a gap.
+std::optional<int> HighestLevel(int nTechID) {
+    const RofTable<RofTechLevelRow>* levels = RofManager::Instance().FindTechLevelTable();
+    if (!levels)
+        return std::nullopt;
+    int level = -1;
+    while (level < levels->RowNum() && levels->GetDataByID(RofTechLevelRow::MakeID(nTechID, level + 1)))
+        ++level;
+    return level;
 }
 
-void CheckTech(const Tech& rTech, std::size_t nIndex) {
-    const RofManager& tables = RofManager::Instance();
-    if (const RofTable<RofTechRow>* techs = tables.FindTechTable())
-        Holds(techs->GetDataByID(rTech.ID) != nullptr, Element("TechList", nIndex, "ID"), rTech.ID,
-              "which has no row in the technology table");
-    if (const RofTable<RofTechLevelRow>* levels = tables.FindTechLevelTable())
-        Holds(levels->GetDataByID(RofTechLevelRow::MakeID(rTech.ID, rTech.Level)) != nullptr,
-              Element("TechList", nIndex, "Level"), rTech.Level, "which has no row in the technology levels");
-    InRange(Element("TechList", nIndex, "LastDoTime"), rTech.LastDoTime, std::int64_t{0}, LatestClockSecond);
+bool HasTechRow(int nTechID) {
+    const RofTable<RofTechRow>* techs = RofManager::Instance().FindTechTable();
+    return !techs || techs->GetDataByID(nTechID);
 }
 
-void CheckTechs(const std::vector<Tech>& rTechs) {
-    std::set<int> owned;
-    for (std::size_t index = 0; index < rTechs.size(); ++index) {
-        CheckTech(rTechs[index], index);
-        Holds(owned.insert(rTechs[index].ID).second, Element("TechList", index, "ID"), rTechs[index].ID,
-              "which is owned twice");
-    }
+void AgreeOnLevel(FieldReading& rReading, Tech& rTech) {
+    const std::optional<int> highest = HighestLevel(rTech.ID);
+    const RofTable<RofTechLevelRow>* levels = RofManager::Instance().FindTechLevelTable();
+    if (!highest || *highest < 0 || !HasTechRow(rTech.ID) ||
+        levels->GetDataByID(RofTechLevelRow::MakeID(rTech.ID, rTech.Level)))
+        return;
+    const int used = std::clamp(rTech.Level, 0, *highest);
+    const std::string field = rReading.Path("Level");
+    rReading.Note(field, TextOf(rTech.Level), "which has no row in the technology levels",
+                  fmt::format("{0} takes {1}", field, used));
+    rTech.Level = used;
 }
 
-void CheckSuperBoxes(const std::vector<int>& rCatIDs) {
-    for (std::size_t index = 0; index < rCatIDs.size(); ++index)
-        CheckCat(fmt::format("SuperBox[{0}]", index), rCatIDs[index]);
+/// A technology without a row does nothing, and the game owns each once.
+bool KeepTech(FieldReading& rReading, const Tech& rTech, const std::vector<Tech>& rBefore) {
+    const char* why = !HasTechRow(rTech.ID)                   ? "which has no row in the technology table"
+                      : IsOneOf(rBefore, rTech.ID, &Tech::ID) ? "which is owned twice"
+                                                              : nullptr;
+    if (why)
+        rReading.Note(rReading.Path("ID"), TextOf(rTech.ID), why, fmt::format("{0} is left out", rReading.Part()));
+    return !why;
+}
+
+/// The game grants each ratio once, extending its time.
+bool KeepSpeedUp(FieldReading& rReading, const SpeedUpRatio& rSpeedUp, const std::vector<SpeedUpRatio>& rBefore) {
+    const bool isTwice = IsOneOf(rBefore, rSpeedUp.Ratio, &SpeedUpRatio::Ratio);
+    if (isTwice)
+        rReading.Note(rReading.Path("Ratio"), TextOf(rSpeedUp.Ratio), "which runs twice",
+                      fmt::format("{0} is left out", rReading.Part()));
+    return !isTwice;
+}
+
+const RecordLayout<Tech>& TechLayout() {
+    static const RecordLayout<Tech> layout{
+        {Scalar("ID", &Tech::ID, Need::Required), Scalar("Level", &Tech::Level, Need::Required, NotNegative<int>()),
+         Scalar("LastDoTime", &Tech::LastDoTime, Need::Required, Within<std::int64_t>(0, LatestClockSecond),
+                std::function(&ClockSecondNow))},
+        {&AgreeOnLevel}};
+    return layout;
+}
+
+const RecordLayout<SpeedUpRatio>& SpeedUpLayout() {
+    // A ratio of 1 changes nothing, and speed-ups extend each other without limit, as far as the 32 bits hold.
+    static const RecordLayout<SpeedUpRatio> layout{
+        {Scalar("Ratio", &SpeedUpRatio::Ratio, Need::Required,
+                Within<int>(1, [] { return std::optional(SpeedUpRatio::Largest()); })),
+         Scalar("Time", &SpeedUpRatio::Time, Need::Required, NotNegative<int>())},
+        {}};
+    return layout;
+}
+
+std::optional<int> PlanetCount() {
+    return FindValueOf(Parameter::PlanetCount);
+}
+
+std::optional<int> StepAfterTheLast() {
+    // The step after the last one marks the tutorial as done.
+    return static_cast<int>(GameNavigationConfig::GameNavigations().size());
 }
 
 } // namespace
+
+std::int64_t ClockSecondNow() {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(Time::LocalNow().time_since_epoch());
+    return std::max<std::int64_t>(seconds.count(), 1);
+}
 
 void Tech::Describe(TypeBuilder<Tech>& rType) {
     rType.Field("ID", &Tech::ID).Field("Level", &Tech::Level).Field("LastDoTime", &Tech::LastDoTime);
@@ -105,27 +153,39 @@ void PlayerData::Describe(TypeBuilder<PlayerData>& rType) {
 }
 
 bool PlayerData::CanHoldGold(double fGold) {
-    // A record keeps 15 digits, and the few finite numbers above this one round up to infinity.
-    constexpr double Largest = 1.79769313486231e308;
-    return fGold >= 0 && fGold <= Largest;
+    return fGold >= 0 && fGold <= LargestGold;
 }
 
-void PlayerData::CheckPlayable(std::string_view /*rTableName*/) const {
-    Holds(CanHoldGold(Gold), "Gold", Gold, "which cannot be played");
-    NotNegative("Diamond", Diamond);
-    NotNegative("TurnTableCount", TurnTableCount);
-    NotNegative("TurnTableDateTime", TurnTableDateTime);
-    InRange("LastIncProductionTime", LastIncProductionTime, std::int64_t{0}, LatestClockSecond);
-    CheckPurchases(CatPurchaseCountDic);
-    CheckSpeedUps(SpeedUpList);
-    CheckTechs(TechList);
-    CheckSuperBoxes(SuperBox);
-    if (const std::optional<int> planets = FindValueOf(Parameter::PlanetCount))
-        InRange("CurrentPlanetId", CurrentPlanetId, 1, *planets);
-    // The step after the last one marks the tutorial as done.
-    InRange("GameNavigationStep", GameNavigationStep, 0,
-            static_cast<int>(GameNavigationConfig::GameNavigations().size()));
-    NotNegative("StartGameDatetime", StartGameDatetime);
+/// What holds the player's progress is required; a setting or a one-off flag that is missing keeps its fresh value.
+/// The clock's seconds that are damaged become now, for 0 would make a new player and a later one stop the game.
+const RecordLayout<PlayerData>& PlayerData::Layout() {
+    using R = PlayerData;
+    const std::function clockNow(&ClockSecondNow);
+    static const RecordLayout<PlayerData> layout{
+        {TextField("uId", &R::uId, Need::Required, LongestId),
+         TextField("Icon", &R::Icon, Need::Optional, LongestIcon),
+         TextField("Name", &R::Name, Need::Required, LongestName),
+         Scalar("Gold", &R::Gold, Need::Required, Within(0.0, LargestGold), std::function([] { return 0.0; })),
+         Scalar("Diamond", &R::Diamond, Need::Required, NotNegative<int>()),
+         Scalar("TurnTableCount", &R::TurnTableCount, Need::Optional, NotNegative<int>()),
+         Scalar("TurnTableDateTime", &R::TurnTableDateTime, Need::Optional, NotNegative<std::int64_t>()),
+         Scalar("LastIncProductionTime", &R::LastIncProductionTime, Need::Required,
+                Within<std::int64_t>(0, LatestClockSecond), clockNow),
+         NumberMap("CatPurchaseCountDic", &R::CatPurchaseCountDic, Need::Required, &UnlessCat, NotNegative<int>()),
+         List("SpeedUpList", &R::SpeedUpList, Need::Required, Record(SpeedUpLayout(), &KeepSpeedUp)),
+         List("TechList", &R::TechList, Need::Required, Record(TechLayout(), &KeepTech)),
+         List("SuperBox", &R::SuperBox, Need::Required, Element<int>(&UnlessCat)),
+         Scalar("CurrentPlanetId", &R::CurrentPlanetId, Need::Required, Within<int>(1, &PlanetCount)),
+         Scalar("IsEFXMuted", &R::IsEFXMuted, Need::Optional),
+         Scalar("IsBGMMuted", &R::IsBGMMuted, Need::Optional),
+         Scalar("GameNavigationStep", &R::GameNavigationStep, Need::Required, Within<int>(0, &StepAfterTheLast)),
+         Scalar("IsShowScorePage", &R::IsShowScorePage, Need::Optional),
+         Scalar("IsShowSocialShare", &R::IsShowSocialShare, Need::Optional),
+         Scalar("StartGameDatetime", &R::StartGameDatetime, Need::Optional, NotNegative<std::int64_t>()),
+         Scalar("TriggerD2", &R::TriggerD2, Need::Optional),
+         Scalar("TriggerD7", &R::TriggerD7, Need::Optional)},
+        {}};
+    return layout;
 }
 
 void PlayerData::UpdateTurnTableDateTime() {

@@ -9,10 +9,17 @@
 
 namespace Game {
 
+template <class R>
+struct RecordLayout;
+
 /// The game clock counts whole seconds of local time since 1970, in 64 bits, so that no date overflows it. This is the
 /// last second that a reading of the wall clock can give.
 inline constexpr std::int64_t LatestClockSecond =
     std::chrono::duration_cast<std::chrono::seconds>(std::chrono::milliseconds::max()).count();
+
+/// The game clock's second now. A clock set before 1970 stops it at its first second rather than going below it: a
+/// stamp of 0 marks a new player, who is given the starting gold in place of what they have.
+std::int64_t ClockSecondNow();
 
 /// An owned technology.
 struct Tech {
@@ -53,8 +60,7 @@ public:
 
     /// Whether that amount can be saved, read back and played: it is not negative and not too large for the text.
     static bool CanHoldGold(double fGold);
-
-    void CheckPlayable(std::string_view rTableName) const override;
+    static const RecordLayout<PlayerData>& Layout();
     /// Notes today as the day of the wheel's last refill.
     void UpdateTurnTableDateTime();
 

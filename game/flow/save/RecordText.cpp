@@ -1,25 +1,87 @@
 #include "game/flow/save/RecordText.h"
 
-#include "core/json/JsonClass.h"
 #include "core/json/JsonParser.h"
-#include "engine/base/Log.h"
+#include "engine/platform/Md5.h"
+
+#include <fmt/ranges.h>
 
 namespace Game {
+namespace {
 
-Ptr<DataTableBase> ReadRecord(const std::string& rText, const Type& rType, std::string_view rTableName) {
-    const Ptr<JsonNode> node = JsonParser::Parse(rText);
-    if (!std::dynamic_pointer_cast<JsonClass>(node))
-        throw FormatError("It is no JSON object.");
+/// The checksum closes the text, so that all before it is the record exactly as the writer wrote it, and a reader
+/// that does not know it skips it as a member of no field.
+constexpr std::string_view ChecksumOpening = ",\"Checksum\":\"";
+constexpr std::string_view Closing = "\"}";
+constexpr std::size_t ChecksumLength = 32;
+constexpr std::string_view ChecksumKey = "Checksum";
 
-    // The JSON reader only logs a value that does not convert and reads it as 0, which would then be saved over it.
-    bool hasLostValue = false;
-    const Log::Sink watch([&](Log::Level nLevel, std::string_view) { hasLostValue |= nLevel == Log::Level::Error; });
-    auto record = node->ToObject(rType).As<Ptr<DataTableBase>>();
-    if (hasLostValue)
-        throw FormatError("One of its values is of the wrong kind.");
+std::string ChecksumOf(std::string_view rRecord) {
+    return Md5Text(AsBytes(rRecord));
+}
 
-    Deref(record).CheckPlayable(rTableName);
-    return record;
+/// Notes the checksum of a text that has one and does not match it.
+void CheckSum(const std::string& rText, const JsonClass& rObject, FieldReading& rReading) {
+    if (!rObject.ContainsKey(std::string(ChecksumKey)))
+        return;
+    const std::size_t at = rText.rfind(ChecksumOpening);
+    const bool isInPlace =
+        at != std::string::npos && rText.size() == at + ChecksumOpening.size() + ChecksumLength + Closing.size();
+    const std::string sum = isInPlace ? rText.substr(at + ChecksumOpening.size(), ChecksumLength) : "";
+    if (!isInPlace || ChecksumOf(rText.substr(0, at) + "}") != sum)
+        rReading.Note(std::string(ChecksumKey), Shown(Deref(rObject.Get(std::string(ChecksumKey)))),
+                      "which does not match the rest of the record", "it gets a new checksum");
+}
+
+} // namespace
+
+std::string RecordReading::Fault() const {
+    if (!Unread.empty())
+        return Unread;
+    std::vector<std::string> faults;
+    for (const FieldFault& fault : Faults)
+        faults.push_back(fault.Describe());
+    return faults.empty() ? "" : fmt::format("is damaged ({0})", fmt::join(faults, "; "));
+}
+
+std::string RecordReading::Sentences() const {
+    if (!Unread.empty())
+        return fmt::format("It {0}.", Unread);
+    std::vector<std::string> faults;
+    for (const FieldFault& fault : Faults)
+        faults.push_back(fault.Describe() + ".");
+    return fmt::format("{0}", fmt::join(faults, " "));
+}
+
+std::string RecordReading::Mended() const {
+    std::vector<std::string> mended;
+    for (const FieldFault& fault : Faults)
+        if (fault.Field != ChecksumKey)
+            mended.push_back(fault.Mended);
+    return fmt::format("{0}", fmt::join(mended, ", "));
+}
+
+Ptr<JsonClass> ParseRecordText(const std::string& rText, FieldReading& rReading, std::string& rUnread) {
+    if (rText.empty()) {
+        rUnread = "is empty";
+        return nullptr;
+    }
+    try {
+        auto object = std::dynamic_pointer_cast<JsonClass>(JsonParser::Parse(rText));
+        if (!object)
+            throw FormatError("It is no JSON object.");
+        CheckSum(rText, *object, rReading);
+        return object;
+    } catch (const FormatError& rFailure) {
+        rUnread = fmt::format("is damaged ({0})", rFailure.what());
+        return nullptr;
+    }
+}
+
+std::string WriteRecordText(const DataTableBase& rRecord) {
+    std::string text = JsonParser::ToJsonNode(rRecord)->ToString();
+    const std::string sum = ChecksumOf(text);
+    text.pop_back();
+    return fmt::format("{0}{1}{2}{3}", text, ChecksumOpening, sum, Closing);
 }
 
 } // namespace Game

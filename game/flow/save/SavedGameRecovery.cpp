@@ -1,103 +1,130 @@
 #include "game/flow/save/SavedGameRecovery.h"
 
 #include "engine/base/Log.h"
-#include "engine/reflect/TypeOf.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/flow/save/DataStorageManager.h"
 #include "game/flow/save/PlanetData.h"
 #include "game/flow/save/PlayerData.h"
-#include "game/flow/save/RecordText.h"
+#include "game/flow/save/SavedRecords.h"
 #include "game/flow/tables/Parameter.h"
 
 #include <fmt/chrono.h>
 
 #include <algorithm>
 #include <optional>
+#include <ranges>
 
 namespace Game {
 namespace {
 
 using Generation = Generations::Generation;
 
-struct SavedRecord {
-    std::string Name;
-    const Type* RecordType = nullptr;
-    /// Why the store's own text cannot be used, as in "The saved record PlayerData is empty"; none when it can.
-    std::string Fault;
+/// One saved record, as the recovery finds it and what it makes of it.
+struct RecordState {
+    SavedRecord Saved;
     bool IsInStore = false;
+    /// The store's own text, read.
+    RecordReading Stored;
     /// The text to use, and the generation that it comes from: none for the store's own.
     std::string Text;
     const Generation* From = nullptr;
+    /// Whether the store's own record is used with its failing fields mended.
+    bool IsMended = false;
 
-    std::string Key() const { return DataStorageTable::kConstDataTablePrefix + Name; }
-    bool IsGood() const { return Fault.empty() || From; }
+    bool IsPlayer() const { return Saved.Place.PlanetID == 0; }
+    bool IsGood() const { return Stored.IsGood() || From || IsMended; }
 };
-
-std::string FaultOf(const std::optional<std::string>& rText, const SavedRecord& rRecord) {
-    if (!rText)
-        return "is missing";
-    if (rText->empty())
-        return "is empty";
-    try {
-        ReadRecord(*rText, *rRecord.RecordType, rRecord.Name);
-        return "";
-    } catch (const std::exception& rFailure) {
-        return fmt::format("is damaged ({0})", rFailure.what());
-    }
-}
 
 std::optional<std::string> TextIn(const std::map<std::string, std::string>& rValues, const std::string& rKey) {
     const auto found = rValues.find(rKey);
     return found == rValues.end() ? std::nullopt : std::optional(found->second);
 }
 
-std::vector<SavedRecord> ReadStore(const KeyValueStore& rStore, int nPlanetCount) {
-    std::vector<SavedRecord> records{{PlayerData::TableName, &TypeOf<PlayerData>()}};
-    for (int planetID = 1; planetID <= nPlanetCount; ++planetID)
-        records.push_back({PlanetData::TableName(planetID), &TypeOf<PlanetData>()});
-    for (SavedRecord& record : records) {
-        record.IsInStore = rStore.HasKey(record.Key());
-        record.Text = rStore.GetString(record.Key());
-        record.Fault = FaultOf(record.IsInStore ? std::optional(record.Text) : std::nullopt, record);
+RecordReading ReadAt(const RecordState& rRecord, const std::optional<std::string>& rText,
+                     std::optional<int> nCurrentPlanetId) {
+    if (!rText)
+        return {.Unread = "is missing"};
+    RecordPlace place = rRecord.Saved.Place;
+    place.CurrentPlanetId = nCurrentPlanetId;
+    return rRecord.Saved.Read(*rText, place);
+}
+
+int CurrentPlanetOf(const RecordReading& rPlayer) {
+    return rPlayer.As<PlayerData>().CurrentPlanetId;
+}
+
+/// The player's current planet in the text that is used for it, if that can be read.
+std::optional<int> CurrentPlanetIn(const RecordState& rPlayer) {
+    if (rPlayer.From)
+        return CurrentPlanetOf(ReadAt(rPlayer, rPlayer.Text, std::nullopt));
+    return rPlayer.Stored.Record ? std::optional(CurrentPlanetOf(rPlayer.Stored)) : std::nullopt;
+}
+
+bool IsGoodIn(const Generation& rGeneration, const RecordState& rRecord, std::optional<int> nCurrentPlanetId) {
+    return ReadAt(rRecord, TextIn(rGeneration.Values, rRecord.Saved.Key()), nCurrentPlanetId).IsGood();
+}
+
+void Take(RecordState& rRecord, const Generation& rGeneration) {
+    rRecord.From = &rGeneration;
+    rRecord.Text = rGeneration.Values.at(rRecord.Saved.Key());
+}
+
+/// Takes the record from the newest generation that holds a good one, if any does.
+void TakeFromNewest(RecordState& rRecord, const std::vector<Generation>& rGenerations,
+                    std::optional<int> nCurrentPlanetId) {
+    const auto good = [&](const Generation& rGeneration) { return IsGoodIn(rGeneration, rRecord, nCurrentPlanetId); };
+    if (const auto found = std::ranges::find_if(rGenerations, good); found != rGenerations.end())
+        Take(rRecord, *found);
+}
+
+/// Reads the store, the player first, whose current planet the planets must agree with.
+std::vector<RecordState> ReadStore(const KeyValueStore& rStore) {
+    std::vector<RecordState> records;
+    for (const SavedRecord& saved : SavedRecords()) {
+        RecordState& record = records.emplace_back(RecordState{.Saved = saved});
+        record.IsInStore = rStore.HasKey(saved.Key());
+        record.Text = rStore.GetString(saved.Key());
     }
     return records;
 }
 
-bool IsGoodIn(const Generation& rGeneration, const SavedRecord& rRecord) {
-    return FaultOf(TextIn(rGeneration.Values, rRecord.Key()), rRecord).empty();
-}
-
-void Take(SavedRecord& rRecord, const Generation& rGeneration) {
-    rRecord.From = &rGeneration;
-    rRecord.Text = rGeneration.Values.at(rRecord.Key());
-}
-
-template <class TRecord>
-Ptr<TRecord> ReadAs(const SavedRecord& rRecord) {
-    return std::static_pointer_cast<TRecord>(ReadRecord(rRecord.Text, TypeOf<TRecord>(), rRecord.Name));
+void Judge(RecordState& rRecord, std::optional<int> nCurrentPlanetId) {
+    rRecord.Stored = ReadAt(rRecord, rRecord.IsInStore ? std::optional(rRecord.Text) : std::nullopt, nCurrentPlanetId);
 }
 
 /// The player's current planet is unlocked, and no planet after it is. Records that are lost count for nothing.
-bool Agree(const std::vector<SavedRecord>& rRecords) {
-    if (!rRecords.front().IsGood())
+bool Agree(const std::vector<RecordState>& rRecords) {
+    const std::optional<int> current = rRecords.front().IsGood() ? CurrentPlanetIn(rRecords.front()) : std::nullopt;
+    if (!current)
         return true;
-    const int current = ReadAs<PlayerData>(rRecords.front())->CurrentPlanetId;
-    for (int planetID = 1; planetID < std::ssize(rRecords); ++planetID) {
-        const SavedRecord& record = rRecords[planetID];
-        if (record.IsGood() && planetID >= current && ReadAs<PlanetData>(record)->IsUnlock != (planetID == current))
+    for (const RecordState& record : rRecords | std::views::drop(1)) {
+        const int planetID = record.Saved.Place.PlanetID;
+        if (!record.IsGood() || planetID < *current)
+            continue;
+        const RecordReading reading = ReadAt(record, record.Text, std::nullopt);
+        if (reading.As<PlanetData>().IsUnlock != (planetID == *current))
             return false;
     }
     return true;
 }
 
 /// Takes every record from the newest generation in which all are good and agree, if there is one.
-void TakeAllFromOne(std::vector<SavedRecord>& rRecords, const std::vector<Generation>& rGenerations) {
+void TakeAllFromOne(std::vector<RecordState>& rRecords, const std::vector<Generation>& rGenerations) {
     for (const Generation& generation : rGenerations) {
-        if (!std::ranges::all_of(rRecords, [&](const SavedRecord& rRecord) { return IsGoodIn(generation, rRecord); }))
+        std::vector<RecordState> candidate = rRecords;
+        const RecordReading player =
+            ReadAt(candidate.front(), TextIn(generation.Values, candidate.front().Saved.Key()), std::nullopt);
+        if (!player.IsGood())
             continue;
-        std::vector<SavedRecord> candidate = rRecords;
-        for (SavedRecord& record : candidate)
+        const int current = CurrentPlanetOf(player);
+        if (!std::ranges::all_of(candidate, [&](const RecordState& rRecord) {
+                return IsGoodIn(generation, rRecord, rRecord.IsPlayer() ? std::nullopt : std::optional(current));
+            }))
+            continue;
+        for (RecordState& record : candidate) {
             Take(record, generation);
+            record.IsMended = false;
+        }
         if (Agree(candidate)) {
             rRecords = std::move(candidate);
             return;
@@ -105,69 +132,123 @@ void TakeAllFromOne(std::vector<SavedRecord>& rRecords, const std::vector<Genera
     }
 }
 
+/// A player's current planet that had to be mended is the last one that the planets' records show reached.
+void MendCurrentPlanet(RecordState& rPlayer, const std::vector<RecordState>& rRecords) {
+    const auto isMended = [](const FieldFault& rFault) { return rFault.Field == "CurrentPlanetId"; };
+    const auto fault = std::ranges::find_if(rPlayer.Stored.Faults, isMended);
+    if (fault == rPlayer.Stored.Faults.end())
+        return;
+    int reached = 1;
+    for (const RecordState& planet : rRecords | std::views::drop(1)) {
+        const RecordReading reading = ReadAt(planet, planet.Text, std::nullopt);
+        if (!reading.Record || !reading.As<PlanetData>().IsUnlock)
+            break;
+        reached = planet.Saved.Place.PlanetID;
+    }
+    rPlayer.Stored.As<PlayerData>().CurrentPlanetId = reached;
+    fault->Mended = fmt::format("CurrentPlanetId takes {0}, the last planet reached", reached);
+}
+
 std::string TimeOf(const Generation& rGeneration) {
     return fmt::format("{0:%F %T}", std::chrono::sys_seconds(std::chrono::floor<std::chrono::seconds>(
                                         rGeneration.Taken.time_since_epoch())));
 }
 
-void Report(const SavedRecord& rRecord, const std::string& rKept) {
-    if (!rRecord.Fault.empty())
-        Log::Warning("The saved record {0} {1}, so it is taken from the copy of {2}.{3}", rRecord.Name, rRecord.Fault,
+void Report(const RecordState& rRecord, const std::string& rKept) {
+    const std::string& name = rRecord.Saved.TableName;
+    if (rRecord.IsMended && rRecord.Stored.Mended().empty())
+        Log::Warning(
+            "The saved record {0} {1}, and no earlier copy holds a good one, so it is kept, as its values pass "
+            "every check.{2}",
+            name, rRecord.Stored.Fault(), rKept);
+    else if (rRecord.IsMended)
+        Log::Warning(
+            "The saved record {0} {1}, and no earlier copy holds a good one, so {2}; the rest of it is kept.{3}", name,
+            rRecord.Stored.Fault(), rRecord.Stored.Mended(), rKept);
+    else if (!rRecord.Stored.IsGood())
+        Log::Warning("The saved record {0} {1}, so it is taken from the copy of {2}.{3}", name, rRecord.Stored.Fault(),
                      TimeOf(*rRecord.From), rKept);
     else
         Log::Warning("The saved record {0} is taken from the copy of {1} as well, so that it agrees with the others.",
-                     rRecord.Name, TimeOf(*rRecord.From));
+                     name, TimeOf(*rRecord.From));
 }
 
-/// Takes each record that the store has lost from the newest generation with a good one, then all from one if they
-/// disagree, and gives whether any was taken.
-bool TakeFromGenerations(std::vector<SavedRecord>& rRecords, const std::vector<Generation>& rGenerations) {
-    for (SavedRecord& record : rRecords) {
-        const auto good = [&](const Generation& rGeneration) { return IsGoodIn(rGeneration, record); };
-        if (!record.Fault.empty())
-            if (const auto found = std::ranges::find_if(rGenerations, good); found != rGenerations.end())
-                Take(record, *found);
+/// Judges every record, the planets by the player's current planet, and takes each that fails from the newest
+/// generation with a good one; then all from one if they disagree.
+void TakeFromGenerations(std::vector<RecordState>& rRecords, const std::vector<Generation>& rGenerations) {
+    RecordState& player = rRecords.front();
+    Judge(player, std::nullopt);
+    if (!player.Stored.IsGood())
+        TakeFromNewest(player, rGenerations, std::nullopt);
+    const std::optional<int> current = CurrentPlanetIn(player);
+    for (RecordState& planet : rRecords | std::views::drop(1)) {
+        Judge(planet, current);
+        if (!planet.Stored.IsGood())
+            TakeFromNewest(planet, rGenerations, current);
     }
-    const bool isAnyTaken = std::ranges::any_of(rRecords, &SavedRecord::From);
-    if (isAnyTaken && !Agree(rRecords))
+    if (std::ranges::any_of(rRecords, &RecordState::From) && !Agree(rRecords))
         TakeAllFromOne(rRecords, rGenerations);
-    return isAnyTaken;
+}
+
+/// What no generation could mend keeps what of it can be read, its failing fields mended: the player first, since
+/// the planets must agree with its current planet.
+void MendFieldByField(std::vector<RecordState>& rRecords) {
+    RecordState& player = rRecords.front();
+    if (!player.IsGood() && player.Stored.Record)
+        MendCurrentPlanet(player, rRecords);
+    const std::optional<int> current = player.IsGood() || player.Stored.Record ? CurrentPlanetIn(player) : std::nullopt;
+    for (RecordState& record : rRecords) {
+        if (record.IsGood())
+            continue;
+        if (!record.IsPlayer())
+            Judge(record, current);
+        if (record.Stored.IsGood() || !record.Stored.Record)
+            continue;
+        record.IsMended = true;
+        record.Text = WriteRecordText(*record.Stored.Record);
+    }
 }
 
 } // namespace
 
 void RecoverSavedGame() {
+    DataStorageManager& storage = DataStorageManager::Instance();
+    if (storage.HasRecovered())
+        return;
+    storage.NoteRecovered();
     // Without the tables nothing can be judged, and the launch has failed already.
-    const std::optional<int> planetCount = FindValueOf(Parameter::PlanetCount);
-    if (!planetCount)
+    if (!FindValueOf(Parameter::PlanetCount))
         return;
     KeyValueStore& store = KeyValueStore::Instance();
-    std::vector<SavedRecord> records = ReadStore(store, *planetCount);
-    if (std::ranges::all_of(records, [](const SavedRecord& rRecord) { return rRecord.Fault.empty(); }))
-        return;
+    std::vector<RecordState> records = ReadStore(store);
     // The records point into them.
     const std::vector<Generation> generations = store.ReadGenerations();
-    const bool isAnyTaken = TakeFromGenerations(records, generations);
+    TakeFromGenerations(records, generations);
+    if (std::ranges::all_of(records, [](const RecordState& rRecord) { return rRecord.Stored.IsGood(); }))
+        return;
+    MendFieldByField(records);
 
-    // Planets without their player would be taken for a new game. A damaged player is reported by its table.
-    const SavedRecord& player = records.front();
-    const bool isAnyInStore = std::ranges::any_of(records, &SavedRecord::IsInStore);
+    // Planets without their player would be taken for a new game. A player that cannot be read is reported by its
+    // table, which starts it afresh.
+    const RecordState& player = records.front();
+    const bool isAnyInStore = std::ranges::any_of(records, &RecordState::IsInStore);
     const bool isPlayerLost = !player.IsGood() && player.Text.empty() && isAnyInStore;
-    if (!isAnyTaken && !isPlayerLost)
+    const bool isAnyChanged =
+        std::ranges::any_of(records, [](const RecordState& rRecord) { return rRecord.From || rRecord.IsMended; });
+    if (!isAnyChanged && !isPlayerLost)
         return;
 
     // A store that was unreadable as a whole has been set aside already, and this one holds nothing.
-    const std::string kept = isAnyInStore ? " " + DataStorageManager::Instance().KeepDamagedStore() : "";
+    const std::string kept = isAnyInStore ? " " + storage.KeepDamagedStore() : "";
     if (isPlayerLost)
         Log::Warning("The saved record {0} {1}, and no earlier copy holds a good one, so it starts afresh.{2}",
-                     player.Name, player.Fault, kept);
-    for (const SavedRecord& record : records) {
-        if (record.From) {
+                     player.Saved.TableName, player.Stored.Fault(), kept);
+    for (const RecordState& record : records) {
+        if (record.From || record.IsMended) {
             Report(record, kept);
-            store.SetString(record.Key(), record.Text);
+            store.SetString(record.Saved.Key(), record.Text);
         }
     }
-    DataStorageManager& storage = DataStorageManager::Instance();
     storage.Attempt([&store] { store.Flush(); });
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/reflect/TypeOf.h"
-#include "game/flow/save/DataTableBase.h"
+#include "game/flow/save/RecordText.h"
 
 namespace Game {
 
-/// Keeps one record as JSON text in the key-value store. A text that cannot be read or played counts as missing, but
-/// only after the whole store has been copied aside.
+/// Keeps one record as JSON text in the key-value store, sealed with its checksum. The launch has mended every stored
+/// record before the first load; a text that fails since counts as missing, but only after the whole store has been
+/// copied aside.
 class DataStorageTable : public IDataStorageTable {
 public:
     static constexpr const char* kConstDataTablePrefix = "DATA_STORAGE_";
@@ -26,7 +26,7 @@ public:
 
 protected:
     virtual Ptr<DataTableBase> MakeRecord() const = 0;
-    virtual const Type& RecordType() const = 0;
+    virtual RecordReading Read(const std::string& rText, const RecordPlace& rPlace) const = 0;
 
     Ptr<DataTableBase> mValue;
 
@@ -50,7 +50,9 @@ public:
 
 private:
     Ptr<DataTableBase> MakeRecord() const override { return std::make_shared<T>(); }
-    const Type& RecordType() const override { return TypeOf<T>(); }
+    RecordReading Read(const std::string& rText, const RecordPlace& rPlace) const override {
+        return ReadRecordText<T>(rText, rPlace);
+    }
 };
 
 } // namespace Game

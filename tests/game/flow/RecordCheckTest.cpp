@@ -1,6 +1,9 @@
+#include "core/json/JsonParser.h"
 #include "engine/base/Runtime.h"
 #include "engine/platform/Paths.h"
 #include "engine/store/KeyValueStore.h"
+#include "game/flow/save/DataStorageManager.h"
+#include "game/flow/save/SavedGameRecovery.h"
 #include "game/flow/save/TDataStorageTable.h"
 #include "game/flow/tables/RofManager.h"
 #include "tests/game/WorldTest.h"
@@ -71,8 +74,55 @@ TEST_F(RecordCheckTest, BlamesNoSaveForTablesThatWereNotRead) {
     Paths::SetDataFolder(folder);
     RofManager::Instance().LoadFromAssets({});
     EXPECT_TRUE(TookErrors("Cannot find rof asset"));
+    RecoverSavedGame();
     EXPECT_TRUE(Takes(PlayerKey));
     EXPECT_TRUE(Takes(PlanetKey));
+}
+
+/// The keys of the record stored under that key, in order.
+std::vector<std::string> KeysOf(const std::string& rKey) {
+    return JsonParser::Parse(KeyValueStore::Instance().GetString(rKey))->Keys();
+}
+
+template <class R>
+std::vector<std::string> FieldsOf() {
+    std::vector<std::string> names;
+    for (const FieldRule<R>& field : R::Layout().Fields)
+        names.emplace_back(field.Name);
+    names.emplace_back("Checksum");
+    return names;
+}
+
+TEST_F(RecordCheckTest, ReadsEveryFieldThatTheGameWrites) {
+    EXPECT_EQ(KeysOf(PlayerKey), FieldsOf<PlayerData>());
+    EXPECT_EQ(KeysOf(PlanetKey), FieldsOf<PlanetData>());
+}
+
+TEST_F(RecordCheckTest, TakesARecordWithoutChecksumAndSealsItAtItsNextWrite) {
+    const std::string sealed = Stored(PlayerKey);
+    const std::string earlier = std::regex_replace(sealed, std::regex(R"(,"Checksum":"[0-9a-f]{32}")"), "");
+    ASSERT_NE(earlier, sealed);
+    KeyValueStore::Instance().SetString(PlayerKey, earlier);
+    EXPECT_TRUE(Takes(PlayerKey));
+
+    TDataStorageTable<PlayerData> table;
+    table.SetTableName(PlayerData::TableName);
+    table.Load();
+    table.ForceSave();
+    EXPECT_EQ(Stored(PlayerKey), sealed);
+}
+
+TEST_F(RecordCheckTest, NoRecordEscapesTheLaunchsRecovery) {
+    EXPECT_THROW(DataStorageManager::Instance().AddTable<PlayerData>("PlanetData11", true), InvalidOperationError);
+    const std::filesystem::path folder = Paths::DataFolder();
+    Runtime::Shutdown();
+    Paths::SetDataFolder(folder);
+    TDataStorageTable<PlayerData> table;
+    table.SetTableName(PlayerData::TableName);
+    EXPECT_THROW(table.Load(), InvalidOperationError);
+    RecoverSavedGame();
+    table.Load();
+    EXPECT_TRUE(table.HasData);
 }
 
 struct Fault {
@@ -135,7 +185,35 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"CatOfAnotherPlanet", PlanetKey, "\"ID\":\"10103\"", "\"ID\":\"10203\"", "Maps[0].Cats[3].ID is 10203"},
         Fault{"CatsOfNoKind", PlanetKey, "\\{\"ID\":\"0\",\"Num\":\"0\"\\}", "{\"ID\":\"0\",\"Num\":\"7\"}",
               "Maps[0].Cats[0].ID is 0, although the slot holds cats."},
-        Fault{"NegativeCats", PlanetKey, "\"Num\":\"3\"", "\"Num\":\"-3\"", "Maps[0].Cats[3].Num is -3"}),
+        Fault{"NegativeCats", PlanetKey, "\"Num\":\"3\"", "\"Num\":\"-3\"", "Maps[0].Cats[3].Num is -3"},
+        // Only the game's own spelling of a flag or a number is one, and the checksum finds what still reads.
+        Fault{"FlagOfAnotherSpelling", PlanetKey, "\"IsUnlock\":\"True\",\"Checksum\"",
+              "\"IsUnlock\":\"true\",\"Checksum\"", "IsUnlock is true, of the wrong kind for a flag."},
+        Fault{"NumberWithItsSign", PlayerKey, "\"Diamond\":\"5\"", "\"Diamond\":\"+5\"",
+              "Diamond is +5, of the wrong kind for a whole number."},
+        Fault{"NumberInBlanks", PlayerKey, "\"Diamond\":\"5\"", "\"Diamond\":\" 5 \"", "Diamond is  5 , of the wrong"},
+        Fault{"NumberWithALeadingZero", PlayerKey, "\"Diamond\":\"5\"", "\"Diamond\":\"05\"", "Diamond is 05, of the"},
+        Fault{"NumberInGroups", PlayerKey, "\"Gold\":\"777\"", "\"Gold\":\"1,777\"",
+              "Gold is 1,777, of the wrong kind for a number."},
+        Fault{"DigitChangedAtRest", PlayerKey, "\"Diamond\":\"5\"", "\"Diamond\":\"4\"",
+              "which does not match the rest of the record."},
+        Fault{"KeyTwice", PlayerKey, "^\\{", "{\"Diamond\":\"6\",", "Diamond is given twice, which the game never"},
+        Fault{"PurchaseTwice", PlayerKey, "\\{\"10103\"", "{\"10103\":\"9\",\"10103\"",
+              "CatPurchaseCountDic[10103] is given twice, which the game never writes."},
+        Fault{"NoneOfItsFields", PlayerKey, ".+", "{}", "It holds none of its fields."},
+        Fault{"WithoutProductionTime", PlayerKey, "\"LastIncProductionTime\":\"\\d+\",", "",
+              "LastIncProductionTime is missing."},
+        Fault{"WithoutDiamonds", PlayerKey, "\"Diamond\":\"5\",", "", "Diamond is missing."},
+        Fault{"NameTooLong", PlayerKey, "\"Name\":\"[^\"]*\"",
+              "\"Name\":\"Bramble Bramble Bramble Bramble Bramble Bramble Bramble Bramble Bramble\"",
+              "Name is Bramble Bramble Bramble Bramble Bramble ... (71 bytes), longer than 64 bytes."},
+        Fault{"SlotTwentySeven", PlanetKey, "\\}\\],\"IsUnlock\"", "},{\"ID\":\"0\",\"Num\":\"0\"}],\"IsUnlock\"",
+              "Maps[0].Cats[26] is an object, beyond the 26 that Maps[0].Cats has."},
+        Fault{"MapTooMany", PlanetKey, "\\}\\],\"IsUnlock\":\"True\",\"Checksum\"",
+              "},{\"Cats\":[],\"IsUnlock\":\"False\",\"BoxNum\":\"0\"}],\"IsUnlock\":\"True\",\"Checksum\"",
+              "Maps[1] is an object, beyond the 1 that Maps has."},
+        Fault{"BoxesBeyondTheMap", PlanetKey, "\"BoxNum\":\"\\d+\"", "\"BoxNum\":\"25\"",
+              "Maps[0].BoxNum is 25, outside 0 to 24."}),
     [](const auto& rInfo) { return rInfo.param.Name; });
 
 } // namespace

@@ -109,5 +109,129 @@ TEST_F(RecoveryTest, PlanetsWithoutTheirPlayerAreNoNewGame) {
     EXPECT_TRUE(exists(Paths::DataFolder() / "save-damaged-2.db"));
 }
 
+/// A value out of range, as the previous release's console wrote it into a save of that release: without checksums, and
+/// without a generation that holds the value good.
+struct OldValue {
+    const char* Name;
+    std::string Key;
+    const char* Pattern;
+    const char* Replacement;
+    /// How the log names the field, the value found and the value used.
+    const char* Told;
+    double Gold;
+    int Diamonds;
+    std::vector<SpeedUpRatio> SpeedUps;
+};
+
+class PreviousReleaseTest : public RecoveryTest, public testing::WithParamInterface<OldValue> {
+protected:
+    PreviousReleaseTest() {
+        MapOf(1).AddCat(10104, 3);
+        Me().ReceiveTechFromTechID(1, 2);
+        Data().Gold = 777;
+        Data().Diamond = 3;
+        Data().GameNavigationStep = 12;
+        Data().LastIncProductionTime = Me().NowTimeStamp;
+        Data().SetDirty();
+        Save();
+    }
+
+    /// Rewrites every record as that release did, and the one with the value.
+    static void WriteAsThePreviousRelease(const OldValue& rValue) {
+        KeyValueStore& store = KeyValueStore::Instance();
+        for (const std::string& key : {PlayerKey, PlanetKeyOf(1), PlanetKeyOf(2), PlanetKeyOf(3)}) {
+            std::string text = std::regex_replace(store.GetString(key), std::regex(R"(,"Checksum":"[0-9a-f]*")"), "");
+            if (key == rValue.Key)
+                text = std::regex_replace(text, std::regex(rValue.Pattern), rValue.Replacement,
+                                          std::regex_constants::format_first_only);
+            store.SetString(key, text);
+        }
+        store.Flush();
+    }
+
+    static std::string PlanetKeyOf(int nPlanetID) { return "DATA_STORAGE_PlanetData" + std::to_string(nPlanetID); }
+};
+
+TEST_P(PreviousReleaseTest, KeepsEverythingButTheValueOutOfRange) {
+    const OldValue& value = GetParam();
+    const PlayerData saved = Data();
+    WriteAsThePreviousRelease(value);
+    ASSERT_THAT(KeyValueStore::Instance().GetString(value.Key), testing::HasSubstr(value.Replacement));
+
+    Relaunch();
+    EXPECT_THAT(Lines(), Contains(ContainsRegex(value.Told)));
+    EXPECT_EQ(Data().uId, saved.uId);
+    EXPECT_EQ(Data().Name, saved.Name);
+    EXPECT_THAT(Data().TechList, ElementsAre(testing::FieldsAre(1, 2, saved.TechList.at(0).LastDoTime)));
+    EXPECT_EQ(Data().Gold, value.Gold);
+    EXPECT_EQ(Data().Diamond, value.Diamonds);
+    EXPECT_EQ(Data().SpeedUpList, value.SpeedUps);
+    EXPECT_EQ(Data().GameNavigationStep, 12);
+    EXPECT_THAT(CatsOn(1), ElementsAre(Pair(10104, 3)));
+    EXPECT_FALSE(Stages().IsPlanetUnlocked(3));
+    // Mended, it has a checksum of its own, and the next launch finds nothing to mend.
+    EXPECT_THAT(KeyValueStore::Instance().GetString(value.Key), testing::HasSubstr("\"Checksum\""));
+    const std::size_t first = Lines().size();
+    Relaunch();
+    EXPECT_THAT(std::vector(Lines().begin() + static_cast<std::ptrdiff_t>(first), Lines().end()),
+                testing::Not(Contains(testing::HasSubstr("The saved record"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PreviousReleaseTest,
+    testing::Values(
+        // adddia=-5 with 3 diamonds.
+        OldValue{"Diamonds",
+                 PlayerKey,
+                 R"("Diamond":"3")",
+                 R"("Diamond":"-2")",
+                 "PlayerData is damaged \\(Diamond is -2, outside 0 to 2147483647\\), and no earlier copy holds a good "
+                 "one, so Diamond takes 0; the rest of it is kept",
+                 777,
+                 0,
+                 {}},
+        // addgold=-2000 with 777 gold.
+        OldValue{"Gold",
+                 PlayerKey,
+                 R"("Gold":"777")",
+                 R"("Gold":"-1223")",
+                 "PlayerData is damaged \\(Gold is -1223, outside 0 to [^)]*\\), and no earlier copy holds a good one, "
+                 "so Gold takes 0; the rest of it is kept",
+                 0,
+                 3,
+                 {}},
+        // addspeed=10=600, a ratio that the game never grants.
+        OldValue{"SpeedUpRatio",
+                 PlayerKey,
+                 R"("SpeedUpList":\[\])",
+                 R"("SpeedUpList":[{"Ratio":"10","Time":"600"}])",
+                 "PlayerData is damaged \\(SpeedUpList\\[0\\]\\.Ratio is 10, outside 1 to 5\\), and no earlier copy "
+                 "holds a good one, so SpeedUpList\\[0\\]\\.Ratio takes 5; the rest of it is kept",
+                 777,
+                 3,
+                 {{5, 600}}},
+        // addspeed=2=-5.
+        OldValue{"SpeedUpTime",
+                 PlayerKey,
+                 R"("SpeedUpList":\[\])",
+                 R"("SpeedUpList":[{"Ratio":"2","Time":"-5"}])",
+                 "PlayerData is damaged \\(SpeedUpList\\[0\\]\\.Time is -5, outside 0 to 2147483647\\), and no earlier "
+                 "copy holds a good one, so SpeedUpList\\[0\\]\\.Time takes 0; the rest of it is kept",
+                 777,
+                 3,
+                 {{2, 0}}},
+        // A planet of the save that is opened beyond the next one.
+        OldValue{
+            "PlanetBeyondTheNext",
+            "DATA_STORAGE_PlanetData3",
+            R"("IsUnlock":"False"\}$)",
+            R"("IsUnlock":"True"})",
+            "PlanetData3 is damaged \\(IsUnlock is True, beyond planet 2, which is the next after the player's\\), "
+            "and no earlier copy holds a good one, so IsUnlock takes False; the rest of it is kept",
+            777,
+            3,
+            {}}),
+    [](const auto& rInfo) { return rInfo.param.Name; });
+
 } // namespace
 } // namespace Game::Testing

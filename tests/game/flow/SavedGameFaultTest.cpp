@@ -41,6 +41,10 @@ struct Progress {
     int Diamonds = 0;
     int TutorialStep = 0;
     double Production = 0;
+    /// Each technology's level, by ID.
+    std::map<int, int> Technologies;
+    std::string UserID;
+    std::string Name;
 
     static Progress OfThisGame() {
         Player& player = Player::Instance();
@@ -49,7 +53,12 @@ struct Progress {
                           player.Data().Gold,
                           player.Data().Diamond,
                           player.Data().GameNavigationStep,
-                          player.GetTotalProduction()};
+                          player.GetTotalProduction(),
+                          {},
+                          player.Data().uId,
+                          player.Data().Name};
+        for (const Tech& tech : player.Data().TechList)
+            progress.Technologies[tech.ID] = tech.Level;
         for (Planet& planet : player.StageMgr.Planets)
             for (const Cat* cat : planet.GetAllCats())
                 if (cat->Num > 0)
@@ -89,6 +98,56 @@ std::function<void(const fs::path&)> ReplaceInPlayer(const char* rPattern, const
     return ReplaceIn(PlayerKey, rPattern, rReplacement);
 }
 
+/// The text as an earlier release wrote it, without a checksum.
+std::string WithoutChecksum(const std::string& rText) {
+    return std::regex_replace(rText, std::regex(R"(,"Checksum":"[0-9a-f]*")"), "");
+}
+
+/// Edits the first match in a record, as a person would who leaves the checksum as it was, or as an earlier release
+/// wrote it, without one.
+std::function<void(const fs::path&)> EditFirst(const std::string& rKey, const std::string& rPattern,
+                                               const std::string& rReplacement, bool bKeepsChecksum = true) {
+    return [=](const fs::path& rFolder) {
+        EditRecord(rFolder, rKey, [&](const std::string& rText) {
+            const std::string edited =
+                std::regex_replace(bKeepsChecksum ? rText : WithoutChecksum(rText), std::regex(rPattern), rReplacement,
+                                   std::regex_constants::format_first_only);
+            EXPECT_NE(edited, rText) << rPattern;
+            return edited;
+        });
+    };
+}
+
+/// As a disk at rest that flips the lowest bit of the last digit of the first match: a digit stays a digit.
+std::function<void(const fs::path&)> FlipADigit(const std::string& rKey, const char* rPattern) {
+    return [=](const fs::path& rFolder) {
+        EditRecord(rFolder, rKey, [&](std::string rText) {
+            std::smatch match;
+            EXPECT_TRUE(std::regex_search(rText, match, std::regex(rPattern))) << rPattern;
+            rText[static_cast<std::size_t>(match.position(0) + match.length(0) - 1)] ^= 1;
+            return rText;
+        });
+    };
+}
+
+/// As the previous release's console wrote a value out of range, into a save without checksums. Nothing of the
+/// generations can help: they were written by that release after the command too.
+std::function<void(const fs::path&)> OldConsoleWrote(const char* rPattern, const char* rReplacement) {
+    return [=](const fs::path& rFolder) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(rFolder))
+            if (entry.path().filename().string().starts_with("save-generation-"))
+                fs::remove(entry.path());
+        {
+            Database store(StoreIn(rFolder));
+            for (const Database::Row& row : store.Execute("SELECT key, value FROM kv"))
+                store.Execute("UPDATE kv SET value = ? WHERE key = ?", {WithoutChecksum(row.at(1)), row.at(0)});
+        }
+        EditFirst(PlayerKey, rPattern, rReplacement)(rFolder);
+    };
+}
+
+const std::string LastPlanetKey = DataStorageTable::kConstDataTablePrefix + PlanetData::TableName(10);
+
 /// As a disk that damages a page of the table: the counter tells SQLite to read the file again.
 void BreakAPage(const fs::path& rFolder) {
     std::fstream file(StoreIn(rFolder), std::ios::in | std::ios::out | std::ios::binary);
@@ -107,6 +166,8 @@ struct Fault {
     const char* Told;
     /// What the reader of the stored texts logs about it, if anything.
     std::string Error;
+    /// What of the progress the fault takes away, for a value that no generation holds good.
+    std::function<void(Progress&)> Mends = {};
 };
 
 /// The disk comes first, so that the game's store is opened on it.
@@ -129,8 +190,9 @@ protected:
              false, "PlayerData is damaged.*Level is 999.*taken from the copy of"},
             {"TutorialStepNegative", ReplaceInPlayer(R"("GameNavigationStep":"\d+")", R"("GameNavigationStep":"-1")"),
              false, "PlayerData is damaged.*GameNavigationStep is -1.*taken from the copy of"},
+            // A step in range that the progress contradicts: an earlier release's save, or the checksum would tell.
             {"TutorialStepBehindProgress",
-             ReplaceInPlayer(R"("GameNavigationStep":"\d+")", R"("GameNavigationStep":"3")"), false,
+             EditFirst(PlayerKey, R"("GameNavigationStep":"\d+")", R"("GameNavigationStep":"3")", false), false,
              "The saved tutorial step 3 is behind the game"},
             {"CatUnknown", ReplaceIn(PlanetKey, R"("ID":"10101")", R"("ID":"99")"), false,
              "PlanetData1 is damaged.*ID is 99.*taken from the copy of"},
@@ -153,6 +215,66 @@ protected:
              "save.db.*nothing was left of it, and a new one is written"},
             {"PageBrokenWhilePlaying", &BreakAPage, true,
              "malformed.*kept as .*save-damaged-1.db, and a new one is written"},
+            {"PlayerEmptyObject", [](const fs::path& rFolder) { EditPlayer(rFolder, [](auto&) { return "{}"; }); },
+             false, "PlayerData holds none of its fields, so it is taken from the copy of"},
+            {"PlayerWithoutProductionTime", EditFirst(PlayerKey, R"("LastIncProductionTime":"\d+",)", ""), false,
+             "PlayerData is damaged.*LastIncProductionTime is missing.*taken from the copy of"},
+            {"PlayerWithoutDiamonds", EditFirst(PlayerKey, R"("Diamond":"\d+",)", ""), false,
+             "PlayerData is damaged.*Diamond is missing.*taken from the copy of"},
+            {"PlanetUnlockMisspelt",
+             EditFirst(PlanetKey, R"("IsUnlock":"True","Checksum")", R"("IsUnlock":"Trua","Checksum")"), false,
+             "PlanetData1 is damaged.*IsUnlock is Trua, of the wrong kind for a flag.*taken from the copy of"},
+            {"CatCountFlippedAtRest", FlipADigit(PlanetKey, R"("Num":"[1-9]\d*(?="))"), false,
+             "PlanetData1 is damaged \\(Checksum is [0-9a-f]+, which does not match.*taken from the copy of"},
+            {"DiamondsFlippedAtRest", FlipADigit(PlayerKey, R"("Diamond":"\d+(?="))"), false,
+             "PlayerData is damaged \\(Checksum is [0-9a-f]+, which does not match.*taken from the copy of"},
+            {"GoldExponentFlippedAtRest", FlipADigit(PlayerKey, R"("Gold":"[^"]*\d(?="))"), false,
+             "PlayerData is damaged \\(Checksum is [0-9a-f]+, which does not match.*taken from the copy of"},
+            {"CurrentPlanetFlippedAtRest", FlipADigit(PlayerKey, R"("CurrentPlanetId":"\d+(?="))"), false,
+             "PlayerData is damaged \\(Checksum is [0-9a-f]+, which does not match.*taken from the copy of"},
+            // Without a checksum, as an earlier release wrote it, so that the planets' order alone finds it.
+            {"PlanetBeyondTheNext",
+             EditFirst(LastPlanetKey, R"("IsUnlock":"False"\}$)", R"("IsUnlock":"True"})", false), false,
+             "PlanetData10 is damaged \\(IsUnlock is True, beyond planet [0-9]+.*taken from the copy of"},
+            {"SlotTwentySeven", EditFirst(PlanetKey, R"(\}\],"IsUnlock")", R"(},{"ID":"0","Num":"0"}],"IsUnlock")"),
+             false,
+             "PlanetData1 is damaged.*Maps\\[0\\]\\.Cats\\[26\\] is an object, beyond the 26.*taken from the copy of"},
+            {"MapTooMany",
+             EditFirst(PlanetKey, R"(("BoxNum":"\d+"\})\])", R"($1,{"Cats":[],"IsUnlock":"False","BoxNum":"0"}])"),
+             false,
+             "PlanetData1 is damaged.*Maps\\[1\\] is an object, beyond the 1 that Maps has.*taken from the copy of"},
+            {"NumberWithItsSign", EditFirst(PlayerKey, R"("Diamond":"\d+")", R"("Diamond":"+5")"), false,
+             "PlayerData is damaged.*Diamond is \\+5, of the wrong kind.*taken from the copy of"},
+            {"NumberInBlanks", EditFirst(PlayerKey, R"("Diamond":"\d+")", R"("Diamond":" 5 ")"), false,
+             "PlayerData is damaged.*Diamond is  5 , of the wrong kind.*taken from the copy of"},
+            {"NumberInGroups", EditFirst(PlayerKey, R"("Gold":"[^"]*")", R"("Gold":"1,000,000")"), false,
+             "PlayerData is damaged.*Gold is 1,000,000, of the wrong kind.*taken from the copy of"},
+            {"KeyTwice", EditFirst(PlayerKey, R"(^\{)", R"({"Diamond":"99999",)"), false,
+             "PlayerData is damaged.*Diamond is given twice.*taken from the copy of"},
+            {"NameOfFiftyMegabytes",
+             EditFirst(PlayerKey, R"("Name":"[^"]*")", "\"Name\":\"" + std::string(50 << 20, 'x') + "\""), false,
+             "PlayerData is damaged.*Name is x+\\.\\.\\. \\(52428800 bytes\\), longer than 64 bytes.*taken from the "
+             "copy of"},
+            {"OldConsoleDiamonds", OldConsoleWrote(R"("Diamond":"\d+")", R"("Diamond":"-3")"), false,
+             "PlayerData is damaged \\(Diamond is -3, outside 0 to 2147483647\\), and no earlier copy holds a good "
+             "one, so "
+             "Diamond takes 0; the rest of it is kept",
+             "", [](Progress& rProgress) { rProgress.Diamonds = 0; }},
+            {"OldConsoleGold", OldConsoleWrote(R"("Gold":"[^"]*")", R"("Gold":"-1223")"), false,
+             "PlayerData is damaged \\(Gold is -1223, outside 0 to [^)]*\\), and no earlier copy holds a good one, so "
+             "Gold "
+             "takes 0; the rest of it is kept",
+             "", [](Progress& rProgress) { rProgress.Gold = 0; }},
+            {"OldConsoleSpeedUpRatio",
+             OldConsoleWrote(R"("SpeedUpList":\[[^\]]*\])", R"("SpeedUpList":[{"Ratio":"10","Time":"600"}])"), false,
+             "PlayerData is damaged \\(SpeedUpList\\[0\\]\\.Ratio is 10, outside 1 to 5\\), and no earlier copy holds "
+             "a "
+             "good one, so SpeedUpList\\[0\\]\\.Ratio takes 5; the rest of it is kept"},
+            {"OldConsoleSpeedUpTime",
+             OldConsoleWrote(R"("SpeedUpList":\[[^\]]*\])", R"("SpeedUpList":[{"Ratio":"2","Time":"-5"}])"), false,
+             "PlayerData is damaged \\(SpeedUpList\\[0\\]\\.Time is -5, outside 0 to 2147483647\\), and no earlier "
+             "copy "
+             "holds a good one, so SpeedUpList\\[0\\]\\.Time takes 0; the rest of it is kept"},
             {"DamagedOnAFullDisk",
              [this](const fs::path& rFolder) {
                  ReplaceInPlayer(R"("CurrentPlanetId":"\d+")", R"("CurrentPlanetId":"0")")(rFolder);
@@ -197,6 +319,9 @@ protected:
         EXPECT_NEAR(now.Gold, rBefore.Gold, rBefore.Production * 60 + 1);
         EXPECT_EQ(now.Diamonds, rBefore.Diamonds);
         EXPECT_EQ(now.TutorialStep, rBefore.TutorialStep);
+        EXPECT_EQ(now.Technologies, rBefore.Technologies);
+        EXPECT_EQ(now.UserID, rBefore.UserID);
+        EXPECT_EQ(now.Name, rBefore.Name);
     }
 };
 
@@ -243,6 +368,8 @@ TEST_F(SavedGameFaultTest, NoSingleFaultLosesMoreThanTheLastMinute) {
             RelaunchOn(struck.Path());
         }
         Mend();
+        if (fault.Mends)
+            fault.Mends(before);
         ExpectBack(before);
         EXPECT_THAT(LinesSince(first), Contains(ContainsRegex(fault.Told)));
         EXPECT_THAT(LogCapture::Current().TakeErrors(),

@@ -4,6 +4,7 @@
 #include "engine/store/Database.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/flow/save/DataStorageManager.h"
+#include "game/flow/save/RecordText.h"
 #include "tests/game/WorldTest.h"
 
 #include <regex>
@@ -50,7 +51,7 @@ TEST_F(SavingTest, AFirstLaunchStoresANewPlayer) {
                 ElementsAre("uId", "Icon", "Name", "Gold", "Diamond", "TurnTableCount", "TurnTableDateTime",
                             "LastIncProductionTime", "CatPurchaseCountDic", "SpeedUpList", "TechList", "SuperBox",
                             "CurrentPlanetId", "IsEFXMuted", "IsBGMMuted", "GameNavigationStep", "IsShowScorePage",
-                            "IsShowSocialShare", "StartGameDatetime", "TriggerD2", "TriggerD7"));
+                            "IsShowSocialShare", "StartGameDatetime", "TriggerD2", "TriggerD7", "Checksum"));
     EXPECT_EQ(record->Get("Gold")->Value(), "100000000");
     EXPECT_EQ(record->Get("Name")->Value(), "Ada");
     EXPECT_THAT(record->Get("uId")->Value(), testing::EndsWith("_639394992000000000"));
@@ -66,7 +67,7 @@ TEST_F(SavingTest, EverythingComesBackAfterTheTutorial) {
     const std::string text = Stored(PlayerKey);
 
     Relaunch();
-    EXPECT_EQ(JsonParser::ToJsonNode(Data())->ToString(), text);
+    EXPECT_EQ(WriteRecordText(Data()), text);
     EXPECT_EQ(Me().GetPurchaseCount(10101), 2);
     EXPECT_THAT(CatsOn(1), ElementsAre(Pair(10104, 3)));
     EXPECT_EQ(MapOf(1).BoxNum, 1);
@@ -200,7 +201,15 @@ struct Damage {
     std::string Key;
     const char* Pattern;
     const char* Replacement;
+    /// What the log says was done: a record of which nothing can be read starts afresh; else the failing field alone
+    /// takes its safe value.
+    const char* Told;
+    double Gold;
+    /// What the first box then opens into.
+    int Opened;
 };
+
+constexpr double Kept = 777;
 
 class DamagedRecordTest : public SavingTest, public testing::WithParamInterface<Damage> {};
 
@@ -214,10 +223,15 @@ TEST_P(DamagedRecordTest, LeavesTheOldStoreRecoverableAndTheGameRunning) {
     KeyValueStore::Instance().SetString(damage.Key, broken);
     KeyValueStore::Instance().Flush();
 
+    const std::size_t first = LogCapture::Current().Lines().size();
     Relaunch();
-    EXPECT_THAT(LogCapture::Current().TakeErrors(), testing::Contains(testing::HasSubstr("is damaged")).Times(1));
-    EXPECT_EQ(Data().Gold, damage.Key == PlayerKey ? Player::StartingGold : 777);
-    EXPECT_EQ(MapOf(1).OpenBox(false), 10101);
+    const std::vector<std::string> lines(LogCapture::Current().Lines().begin() + static_cast<std::ptrdiff_t>(first),
+                                         LogCapture::Current().Lines().end());
+    EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("is damaged")).Times(1));
+    EXPECT_THAT(lines, testing::Contains(testing::HasSubstr(damage.Told)));
+    LogCapture::Current().TakeErrors();
+    EXPECT_EQ(Data().Gold, damage.Gold);
+    EXPECT_EQ(MapOf(1).OpenBox(false), damage.Opened);
     Save();
     Relaunch();
 
@@ -227,20 +241,26 @@ TEST_P(DamagedRecordTest, LeavesTheOldStoreRecoverableAndTheGameRunning) {
     EXPECT_FALSE(exists(Paths::DataFolder() / "save-damaged-2.db"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DamagedRecordTest,
-                         testing::Values(Damage{"CutShort", PlayerKey, "\"Diamond.*", ""},
-                                         Damage{"NoObject", PlayerKey, ".+", "[1]"},
-                                         Damage{"GoldNaN", PlayerKey, "\"777\"", "\"NaN\""},
-                                         Damage{"GoldInfinite", PlayerKey, "\"777\"", "\"Infinity\""},
-                                         Damage{"GoldNoNumber", PlayerKey, "\"777\"", "\"7x7\""},
-                                         Damage{"PlanetBeyondTheLast", PlayerKey, "PlanetId\":\"1", "PlanetId\":\"4"},
-                                         Damage{"PlanetZero", PlayerKey, "PlanetId\":\"1", "PlanetId\":\"0"},
-                                         Damage{"NoSuchMap", PlanetKey, "CurMapID\":\"1", "CurMapID\":\"4"},
-                                         Damage{"NoMaps", PlanetKey, "\\[.*\\]", "[]"},
-                                         Damage{"MillionsOfCats", PlanetKey, "Num\":\"3", "Num\":\"3000000"},
-                                         Damage{"NegativeBoxes", PlanetKey, "BoxNum\":\"", "BoxNum\":\"-"},
-                                         Damage{"TooFewSlots", PlanetKey, "\\{\"ID[^}]*\\},", ""}),
-                         [](const auto& rInfo) { return rInfo.param.Name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedRecordTest,
+    testing::Values(
+        Damage{"CutShort", PlayerKey, "\"Diamond.*", "", "starts afresh", Player::StartingGold, 10101},
+        Damage{"NoObject", PlayerKey, ".+", "[1]", "starts afresh", Player::StartingGold, 10101},
+        Damage{"GoldNaN", PlayerKey, "\"777\"", "\"NaN\"", "so Gold takes 0; the rest of it is kept", 0, 10101},
+        Damage{"GoldInfinite", PlayerKey, "\"777\"", "\"Infinity\"", "Gold takes 0", 0, 10101},
+        Damage{"GoldNoNumber", PlayerKey, "\"777\"", "\"7x7\"", "Gold takes 0", 0, 10101},
+        Damage{"PlanetBeyondTheLast", PlayerKey, "PlanetId\":\"1", "PlanetId\":\"4",
+               "CurrentPlanetId takes 1, the last planet reached", Kept, 10101},
+        Damage{"PlanetZero", PlayerKey, "PlanetId\":\"1", "PlanetId\":\"0", "CurrentPlanetId takes 1", Kept, 10101},
+        Damage{"NoSuchMap", PlanetKey, "CurMapID\":\"1", "CurMapID\":\"4", "CurMapID takes 1", Kept, 10101},
+        // Its one map is lost: it is open again, with neither cats nor boxes.
+        Damage{"NoMaps", PlanetKey, "\\[.*\\]", "[]", "Maps is made up with fresh ones", Kept, 0},
+        // The map is full then.
+        Damage{"MillionsOfCats", PlanetKey, "Num\":\"3", "Num\":\"3000000", "Maps[0].Cats[4].Num takes 20", Kept, 0},
+        Damage{"NegativeBoxes", PlanetKey, "BoxNum\":\"", "BoxNum\":\"-", "Maps[0].BoxNum takes 0", Kept, 0},
+        Damage{"TooFewSlots", PlanetKey, "\\{\"ID[^}]*\\},", "", "Maps[0].Cats is made up with fresh ones", Kept,
+               10101}),
+    [](const auto& rInfo) { return rInfo.param.Name; });
 
 TEST_F(SavingTest, ACrashBetweenTheTwoPeriodicSavesLeavesNobodyOnALockedPlanet) {
     MapOf(1).AddCat(10125, 1);
