@@ -1,0 +1,32 @@
+#include "game/world/stage/StageBadges.h"
+
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/SceneObject.h"
+#include "game/world/stage/StageRoot.h"
+
+namespace Game {
+
+void StageBadges::Describe(TypeBuilder<StageBadges>&) {}
+
+void StageBadges::Draw(DrawList& rList, const DrawState& rState) {
+    if (!StageRoot::HasInstance())
+        return;
+    const StageRoot& stage = StageRoot::Instance();
+    const Handle<RectTransform> layer = Owner()->GetComponent<RectTransform>();
+    const std::vector<StageRoot::ShownBadge> badges = stage.ShownBadges();
+    mQuads.resize(badges.size());
+    const Mat4 toWorld = rState.Distortion * Owner()->LocalToWorld();
+    for (size_t index = 0; index < badges.size(); ++index) {
+        const StageRoot::ShownBadge& badge = badges[index];
+        const Vec2 low = stage.TransformChildVectorToUI(Vec3(badge.Place.Min, 0), layer);
+        const Vec2 high = stage.TransformChildVectorToUI(Vec3(badge.Place.Max(), 0), layer);
+        Mesh& quad = mQuads[index];
+        quad.Clear();
+        quad.AddQuad(Rect::FromCorners(low, high), badge.Picture->OuterUv());
+        rList.Append(quad, toWorld, {.Picture = badge.Picture->GetTexture(), .Tint = rState.Tint, .Clip = rState.Clip});
+    }
+}
+
+} // namespace Game
