@@ -10,6 +10,7 @@
 namespace Orvane {
 class Camera;
 class Image;
+class RectTransform;
 } // namespace Orvane
 
 namespace Game {
@@ -35,6 +36,11 @@ public:
     void Unregister(const Handle<SpriteRenderer>& rSprite, const SICallback& rCallback);
     /// If that sprite is being pressed, the rest of the touch reaches nobody.
     void EndPress(const Handle<SpriteRenderer>& rSprite);
+    /// Lets a picture of the interface that lets touches through, such as a cat's speech bubble, stand for a sprite
+    /// while it is shown: a touch that begins on it presses that sprite, or nothing when that sprite answers no touch,
+    /// never one behind it. Covering an area again changes its sprite.
+    void Cover(const Handle<RectTransform>& rArea, const Handle<SpriteRenderer>& rSprite);
+    void Uncover(const Handle<RectTransform>& rArea);
 
     Handle<Camera> StageCamera;
     /// The hit test adds up positions as far as this object.
@@ -58,6 +64,11 @@ public:
     std::vector<Ptr<SIListenerObject>> Selectors;
 
 private:
+    struct Covering {
+        Handle<RectTransform> Area;
+        Handle<SpriteRenderer> Sprite;
+    };
+
     struct Removal {
         Handle<SpriteRenderer> Sprite;
         SICallback Callback;
@@ -76,6 +87,8 @@ private:
     Ptr<SIListenerObject> EntryOf(const Handle<SpriteRenderer>& rSprite) const;
 
     void SelectAt(Vec2 rPosition);
+    /// The covering shown at that screen point, the last made if several are.
+    const Covering* CoveringAt(Vec2 rPosition) const;
     Rect TouchArea(const SpriteRenderer& rSprite, float fScale) const;
     bool CheckBounds(const SpriteRenderer& rSprite, Vec2 rHit, float fScale) const;
     Vec3 CalceTrasnform(const SceneObject& rObject, Vec3& rScale) const;
@@ -83,6 +96,7 @@ private:
     void ShowDebugArea(Vec3 rCenter, Vec2 rSize, Color rColor);
     void HideDebugAreas();
 
+    std::vector<Covering> mCoverings;
     std::vector<Removal> Removes;
     std::optional<GameObjectPool> DebugPool;
     std::vector<Handle<SceneObject>> DebugObjects;

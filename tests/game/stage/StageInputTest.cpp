@@ -1,5 +1,6 @@
 #include "engine/base/Random.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Silhouette.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/pointer/EventSystem.h"
+#include "game/screens/common/ViewName.h"
 #include "game/world/stage/StageInputListener.h"
 #include "tests/game/stage/StageTest.h"
 
@@ -174,6 +176,9 @@ protected:
         for (int level = 1; level < CatID::kTopIndex; ++level)
             cats[CatID::kFirstID + level] = 1;
         Begin(cats);
+        // A press on a speech bubble goes to the cat that speaks, whatever is behind the bubble.
+        Play.Until(ViewName::ChatBubble);
+        Play.Get(ViewName::ChatBubble)->SetActive(false);
     }
 
     void Scatter(std::uint32_t nSeed) {
@@ -280,6 +285,58 @@ TEST_F(FullMapInput, WhereTwoCatsOverlapTheFingerTakesTheOneDrawnInFront) {
         }
     }
     EXPECT_GT(pulls, 20) << "the maps were too sparse to tell";
+}
+
+/// Two cats of different kinds, one of them speaking. Its bubble lets touches through to the stage.
+class SpeechBubble : public StageTest {
+protected:
+    SpeechBubble() {
+        Begin({{10101, 1}, {10102, 1}});
+        Play.Until("Speaker/Bubble");
+        Play.RunFrame();
+    }
+
+    RectTransform& Bubble() { return *Play.Get("Speaker/Bubble")->GetComponent<RectTransform>(); }
+
+    /// The bubble hangs from the top left corner of its cat, where that stood when the bubble last moved.
+    StageCatObject& Speaker() {
+        const Vec3 corner = Play.Get("Speaker")->LocalPosition();
+        for (int index = 0; index < Stage().GetCurCatsNumber(); ++index)
+            if (glm::distance(Stage().GetOneCatsPosFromStageForChat(index), corner) < 5)
+                return CatAt(index);
+        throw std::logic_error("No cat speaks");
+    }
+
+    /// Which of the two cats stand elsewhere after a finger pulled at the bubble's middle.
+    std::vector<const StageCatObject*> PullAtBubble() {
+        const Vec2 from = Bubble().ScreenRect().Center();
+        const std::vector<Vec2> before{PlaceOf(CatAt(0)), PlaceOf(CatAt(1))};
+        Drag(from, from + Vec2(40, 0));
+        Play.RunFrame();
+        std::vector<const StageCatObject*> moved;
+        for (int index = 0; index < 2; ++index)
+            if (glm::distance(PlaceOf(CatAt(index)), before[index]) > 0.01f)
+                moved.push_back(&CatAt(index));
+        return moved;
+    }
+};
+
+TEST_F(SpeechBubble, APressOnItGoesToItsOwnCatOrToNothingButNeverToTheCatBehindIt) {
+    StageCatObject& speaker = Speaker();
+    StageCatObject& behind = &speaker == &CatAt(0) ? CatAt(1) : CatAt(0);
+    Stand({{0, 0}, {0, 0}});
+    speaker.Owner()->SetLocalPosition({1.2f, -1.2f, 0});
+    Play.RunFrame();
+    const Vec3 middle = Stage().StageCamera->ScreenToWorld(Bubble().ScreenRect().Center());
+    behind.Owner()->SetLocalPosition(Vec3(Vec2(middle), 0));
+    Play.RunFrame();
+    ASSERT_TRUE(behind.Sprite->IsSolidAt(Stage().StageCamera->ScreenToWorld(Bubble().ScreenRect().Center())));
+
+    EXPECT_THAT(PullAtBubble(), ElementsAre(&speaker));
+    // Out of play, the speaker answers no touch, and its bubble still stands for it.
+    speaker.Unitialize();
+    Play.RunFrame();
+    EXPECT_THAT(PullAtBubble(), IsEmpty());
 }
 
 } // namespace
