@@ -143,12 +143,12 @@ Ptr<SIListenerObject> StageInputListener::EntryOf(const Handle<SpriteRenderer>& 
 void StageInputListener::SelectAt(Vec2 rPosition) {
     const Vec3 hit = StageCamera->ScreenToWorld(rPosition);
     ShowDebugArea(hit, DebugFingerSize, DebugFingerColor);
-    const Covering* covering = CoveringAt(rPosition);
+    const std::optional<Handle<SpriteRenderer>> standIn = StandInAt(rPosition, hit);
     for (const Ptr<SIListenerObject>& entry : Listeners) {
         if (!entry->Sprite || !entry->Sprite->Owner()->IsActive())
             continue;
-        if (covering) {
-            if (entry->Sprite == covering->Sprite)
+        if (standIn) {
+            if (entry->Sprite == *standIn)
                 Selectors.push_back(entry);
             continue;
         }
@@ -164,13 +164,17 @@ void StageInputListener::SelectAt(Vec2 rPosition) {
     });
 }
 
-const StageInputListener::Covering* StageInputListener::CoveringAt(Vec2 rPosition) const {
+std::optional<Handle<SpriteRenderer>> StageInputListener::StandInAt(Vec2 rPosition, Vec3 rHit) const {
     const auto isShownAt = [&](const Covering& rCovering) {
         return rCovering.Area && rCovering.Area->Owner()->IsActive() &&
                rCovering.Area->ScreenRect().Contains(rPosition);
     };
-    const auto found = std::ranges::find_if(mCoverings | std::views::reverse, isShownAt);
-    return found == (mCoverings | std::views::reverse).end() ? nullptr : &*found;
+    const auto covering = std::ranges::find_if(mCoverings | std::views::reverse, isShownAt);
+    if (covering != (mCoverings | std::views::reverse).end())
+        return covering->Sprite;
+    if (Handle<SpriteRenderer> tagged = TagOwnerAt ? TagOwnerAt(rHit) : nullptr)
+        return tagged;
+    return std::nullopt;
 }
 
 Rect StageInputListener::TouchArea(const SpriteRenderer& rSprite, float fScale) const {

@@ -4,6 +4,7 @@
 #include "core/pool/GameObjectPool.h"
 #include "game/world/stage/SICallback.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -41,6 +42,10 @@ public:
     /// never one behind it. Covering an area again changes its sprite.
     void Cover(const Handle<RectTransform>& rArea, const Handle<SpriteRenderer>& rSprite);
     void Uncover(const Handle<RectTransform>& rArea);
+
+    /// The sprite, if any, whose tag is drawn at a point of the stage over every sprite, such as a cat's level badge.
+    /// A touch that begins on a tag presses its sprite, never one under the tag.
+    std::function<Handle<SpriteRenderer>(Vec2 rPlace)> TagOwnerAt;
 
     Handle<Camera> StageCamera;
     /// The hit test adds up positions as far as this object.
@@ -87,8 +92,9 @@ private:
     Ptr<SIListenerObject> EntryOf(const Handle<SpriteRenderer>& rSprite) const;
 
     void SelectAt(Vec2 rPosition);
-    /// The covering shown at that screen point, the last made if several are.
-    const Covering* CoveringAt(Vec2 rPosition) const;
+    /// What a covering or a tag at that point stands for, the covering made last if several are; none when nothing
+    /// stands for a sprite there.
+    std::optional<Handle<SpriteRenderer>> StandInAt(Vec2 rPosition, Vec3 rHit) const;
     Rect TouchArea(const SpriteRenderer& rSprite, float fScale) const;
     bool CheckBounds(const SpriteRenderer& rSprite, Vec2 rHit, float fScale) const;
     Vec3 CalceTrasnform(const SceneObject& rObject, Vec3& rScale) const;

@@ -104,6 +104,8 @@ public:
     std::vector<ShownBadge> ShownBadges() const;
     /// Where a cat's badge is shown; none while it has none.
     std::optional<Rect> ShownBadgeOf(const StageCatObject& rCat) const;
+    /// The picture of the cat whose badge is shown at that place, that of the cat in front where badges overlap.
+    Handle<SpriteRenderer> BadgeOwnerAt(Vec2 rPlace) const;
 
     // Boxes
 

@@ -7,6 +7,7 @@
 #include "game/world/stage/StageRoot.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace Game {
 namespace {
@@ -39,6 +40,13 @@ std::optional<Rect> StageRoot::ShownBadgeOf(const StageCatObject& rCat) const {
         if (badge.Cat.Get() == &rCat)
             return badge.Place;
     return std::nullopt;
+}
+
+Handle<SpriteRenderer> StageRoot::BadgeOwnerAt(Vec2 rPlace) const {
+    const std::vector<ShownBadge> badges = ShownBadges();
+    const auto found = std::ranges::find_if(badges | std::views::reverse,
+                                            [&](const ShownBadge& rBadge) { return rBadge.Place.Contains(rPlace); });
+    return found == (badges | std::views::reverse).end() ? nullptr : found->Cat->Sprite;
 }
 
 } // namespace Game

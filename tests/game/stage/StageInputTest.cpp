@@ -199,9 +199,9 @@ protected:
         return seen.size() == 1 ? std::optional(*seen.begin()) : std::nullopt;
     }
 
-    /// A place is no spot when some cat is solid only near it, or when the interface covers it.
+    /// A place is no spot when some cat is solid only near it, or when the interface or a badge covers it.
     static std::optional<Spot> SpotAt(Vec2 rPlace) {
-        if (EventSystem::HitTest(At(rPlace)).Target)
+        if (EventSystem::HitTest(At(rPlace)).Target || Stage().BadgeOwnerAt(rPlace))
             return std::nullopt;
         std::vector<const StageCatObject*> solid;
         for (const Handle<StageCatObject>& cat : Stage().CatObjs()) {
@@ -287,6 +287,41 @@ TEST_F(FullMapInput, WhereTwoCatsOverlapTheFingerTakesTheOneDrawnInFront) {
     EXPECT_GT(pulls, 20) << "the maps were too sparse to tell";
 }
 
+/// Which of the stage's cats stand elsewhere after a finger pulled at that screen point.
+std::vector<const StageCatObject*> PullAt(Drive::Driver& rPlay, Vec2 rFrom) {
+    std::vector<Vec2> before;
+    for (const Handle<StageCatObject>& cat : StageRoot::Instance().CatObjs())
+        before.emplace_back(cat->Owner()->LocalPosition());
+    Drag(rFrom, rFrom + Vec2(40, 0));
+    rPlay.RunFrame();
+    std::vector<const StageCatObject*> moved;
+    for (size_t index = 0; index < before.size(); ++index) {
+        const StageCatObject& cat = *StageRoot::Instance().CatObjs().at(index);
+        if (glm::distance(Vec2(cat.Owner()->LocalPosition()), before[index]) > 0.01f)
+            moved.push_back(&cat);
+    }
+    return moved;
+}
+
+class BadgePress : public StageTest {
+protected:
+    BadgePress() { Begin({{10101, 1}, {10102, 1}}); }
+};
+
+TEST_F(BadgePress, APressOnABadgeTakesItsCatAndNotTheCatInFrontThatTheBadgeLiesOver) {
+    StageCatObject& behind = CatAt(0);
+    StageCatObject& front = CatAt(1);
+    Stand({{0, 1}, {0, 1}});
+    Play.RunFrame();
+    front.Owner()->SetLocalPosition(Vec3(Stage().ShownBadgeOf(behind).value().Center(), 0));
+    Play.RunFrame();
+    const Vec2 badge = Stage().ShownBadgeOf(behind).value().Center();
+    ASSERT_TRUE(front.Sprite->IsSolidAt(Vec3(badge, 0)));
+
+    EXPECT_THAT(PullAt(Play, At(badge)), ElementsAre(&behind));
+    EXPECT_THAT(PullAt(Play, At(Vec2(PlaceOf(front)) + Vec2(0, 0.3f))), ElementsAre(&front)) << "above the badge";
+}
+
 /// Two cats of different kinds, one of them speaking. Its bubble lets touches through to the stage.
 class SpeechBubble : public StageTest {
 protected:
@@ -307,18 +342,7 @@ protected:
         throw std::logic_error("No cat speaks");
     }
 
-    /// Which of the two cats stand elsewhere after a finger pulled at the bubble's middle.
-    std::vector<const StageCatObject*> PullAtBubble() {
-        const Vec2 from = Bubble().ScreenRect().Center();
-        const std::vector<Vec2> before{PlaceOf(CatAt(0)), PlaceOf(CatAt(1))};
-        Drag(from, from + Vec2(40, 0));
-        Play.RunFrame();
-        std::vector<const StageCatObject*> moved;
-        for (int index = 0; index < 2; ++index)
-            if (glm::distance(PlaceOf(CatAt(index)), before[index]) > 0.01f)
-                moved.push_back(&CatAt(index));
-        return moved;
-    }
+    std::vector<const StageCatObject*> PullAtBubble() { return PullAt(Play, Bubble().ScreenRect().Center()); }
 };
 
 TEST_F(SpeechBubble, APressOnItGoesToItsOwnCatOrToNothingButNeverToTheCatBehindIt) {
