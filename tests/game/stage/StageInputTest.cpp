@@ -199,9 +199,18 @@ protected:
         return seen.size() == 1 ? std::optional(*seen.begin()) : std::nullopt;
     }
 
+    /// Where the badges are shown; a finger on one takes its cat.
+    static std::vector<Rect> Badges() {
+        std::vector<Rect> badges;
+        for (const StageRoot::ShownBadge& badge : Stage().ShownBadges())
+            badges.push_back(badge.Place);
+        return badges;
+    }
+
     /// A place is no spot when some cat is solid only near it, or when the interface or a badge covers it.
-    static std::optional<Spot> SpotAt(Vec2 rPlace) {
-        if (EventSystem::HitTest(At(rPlace)).Target || Stage().BadgeOwnerAt(rPlace))
+    static std::optional<Spot> SpotAt(Vec2 rPlace, const std::vector<Rect>& rBadges) {
+        const auto isOnBadge = [&](const Rect& rBadge) { return rBadge.Contains(rPlace); };
+        if (EventSystem::HitTest(At(rPlace)).Target || std::ranges::any_of(rBadges, isOnBadge))
             return std::nullopt;
         std::vector<const StageCatObject*> solid;
         for (const Handle<StageCatObject>& cat : Stage().CatObjs()) {
@@ -219,6 +228,7 @@ protected:
 
     /// For each two cats whose pictures overlap, the spot nearest the middle of the overlap, if there is one.
     static std::vector<Spot> Overlaps() {
+        const std::vector<Rect> badges = Badges();
         constexpr int Steps = 12;
         std::vector<Spot> spots;
         const StageRoot::CatList& cats = Stage().CatObjs();
@@ -231,7 +241,7 @@ protected:
                 for (int x = 0; x <= Steps; ++x)
                     for (int y = 0; y <= Steps; ++y) {
                         const Vec2 place = overlap.Min + overlap.Size * Vec2(x, y) / float(Steps);
-                        const std::optional<Spot> spot = SpotAt(place);
+                        const std::optional<Spot> spot = SpotAt(place, badges);
                         const bool isBetter = !best || glm::distance(place, overlap.Center()) <
                                                            glm::distance(best->Place, overlap.Center());
                         if (spot && isBetter)
@@ -276,7 +286,7 @@ TEST_F(FullMapInput, WhereTwoCatsOverlapTheFingerTakesTheOneDrawnInFront) {
         Scatter(seed);
         for (const Spot& found : Overlaps()) {
             // A cat squashes as it drops gold, which may have moved an edge of its picture since.
-            const std::optional<Spot> spot = SpotAt(found.Place);
+            const std::optional<Spot> spot = SpotAt(found.Place, Badges());
             if (!spot)
                 continue;
             EXPECT_THAT(Pull(spot->Place), ElementsAre(spot->Front))
