@@ -18,13 +18,15 @@ void StageBadges::Draw(DrawList& rList, const DrawState& rState) {
     const std::vector<StageRoot::ShownBadge> badges = stage.ShownBadges();
     mQuads.resize(badges.size());
     const Mat4 toWorld = rState.Distortion * Owner()->LocalToWorld();
+    // The stage's camera and the interface both look straight on, so the stage maps onto the layer by a scale and a
+    // shift.
+    const Vec2 origin = stage.TransformChildVectorToUI(Vec3(0), layer);
+    const Vec2 scale = stage.TransformChildVectorToUI(Vec3(1, 1, 0), layer) - origin;
     for (size_t index = 0; index < badges.size(); ++index) {
         const StageRoot::ShownBadge& badge = badges[index];
-        const Vec2 low = stage.TransformChildVectorToUI(Vec3(badge.Place.Min, 0), layer);
-        const Vec2 high = stage.TransformChildVectorToUI(Vec3(badge.Place.Max(), 0), layer);
         Mesh& quad = mQuads[index];
         quad.Clear();
-        quad.AddQuad(Rect::FromCorners(low, high), badge.Picture->OuterUv());
+        quad.AddQuad({origin + badge.Place.Min * scale, badge.Place.Size * scale}, badge.Picture->OuterUv());
         rList.Append(quad, toWorld, {.Picture = badge.Picture->GetTexture(), .Tint = rState.Tint, .Clip = rState.Clip});
     }
 }
