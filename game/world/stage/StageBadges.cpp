@@ -3,7 +3,9 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "game/world/stage/StageCatObject.h"
 #include "game/world/stage/StageRoot.h"
 
 namespace Game {
@@ -26,7 +28,8 @@ void StageBadges::Draw(DrawList& rList, const DrawState& rState) {
         const StageRoot::ShownBadge& badge = badges[index];
         Mesh& quad = mQuads[index];
         quad.Clear();
-        quad.AddQuad({origin + badge.Place.Min * scale, badge.Place.Size * scale}, badge.Picture->OuterUv());
+        quad.AddQuad({origin + badge.Place.Min * scale, badge.Place.Size * scale}, badge.Picture->OuterUv(),
+                     Color32::From(badge.Cat->SpNum->Tint));
         rList.Append(quad, toWorld, {.Picture = badge.Picture->GetTexture(), .Tint = rState.Tint, .Clip = rState.Clip});
     }
 }

@@ -68,30 +68,41 @@ protected:
 
     void WaitUntil(double fSeconds) { mPlay->Wait(mSince + fSeconds - Time::RealSinceStartup()); }
 
-    /// The cat IDs of the badges whose numbers cannot be read.
+    /// The cat IDs of the badges whose numbers cannot be read. A badge is taken away by its tint, which leaves every
+    /// badge where it was; where it overlaps no other badge, all of them are taken away at once.
     std::vector<int> HiddenBadges() {
         const StageRoot& stage = StageRoot::Instance();
         EXPECT_EQ(stage.GetCurCatsNumber(), FullMap);
-        Window& window = mPlay->GetWindow();
-        const Bitmap seen = window.Screenshot();
+        const std::vector<StageRoot::ShownBadge> badges = stage.ShownBadges();
+        const Bitmap seen = mPlay->GetWindow().Screenshot();
+        const Bitmap withoutAny = Without(badges);
         std::vector<int> hidden;
         for (const Handle<StageCatObject>& cat : stage.CatObjs()) {
-            const std::optional<Rect> badge = stage.ShownBadgeOf(*cat);
-            if (!badge) {
+            const auto shown = std::ranges::find(badges, cat, &StageRoot::ShownBadge::Cat);
+            if (shown == badges.end()) {
                 hidden.push_back(cat->ID);
                 continue;
             }
-            const Ptr<Sprite> picture = cat->SpNum->GetSprite();
-            cat->SpNum->SetSprite(nullptr);
-            const Bitmap without = window.Screenshot();
-            cat->SpNum->SetSprite(picture);
-            if (ShownPart(seen, without, Digits(*badge)) < LeastShown)
+            const auto isOver = [&](const StageRoot::ShownBadge& rOther) {
+                return rOther.Cat != cat && !rOther.Place.Intersection(shown->Place).IsEmpty();
+            };
+            const Bitmap without = std::ranges::any_of(badges, isOver) ? Without({*shown}) : withoutAny;
+            if (ShownPart(seen, without, Digits(shown->Place)) < LeastShown)
                 hidden.push_back(cat->ID);
         }
         return hidden;
     }
 
 private:
+    Bitmap Without(const std::vector<StageRoot::ShownBadge>& rBadges) {
+        for (const StageRoot::ShownBadge& badge : rBadges)
+            badge.Cat->SpNum->Tint = Color::Clear;
+        Bitmap picture = mPlay->GetWindow().Screenshot();
+        for (const StageRoot::ShownBadge& badge : rBadges)
+            badge.Cat->SpNum->Tint = Color::White;
+        return picture;
+    }
+
     /// In window pixels from the top left.
     static Rect Digits(const Rect& rBadge) {
         const Camera& camera = *StageRoot::Instance().StageCamera;
