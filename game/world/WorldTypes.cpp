@@ -6,6 +6,7 @@
 #include "game/world/fitting/FitUI.h"
 #include "game/world/stage/PosedSprite.h"
 #include "game/world/stage/SpriteEcho.h"
+#include "game/world/stage/StageBadges.h"
 #include "game/world/stage/StageCatObject.h"
 #include "game/world/stage/StageInputListener.h"
 #include "game/world/stage/StageRoot.h"
@@ -19,6 +20,7 @@ void RegisterWorldTypes(TypeModule& rModule) {
         .Add<FitUI, Component>("FitUI")
         .Add<PosedSprite, SpriteRenderer>("PosedSprite")
         .Add<SpriteEcho, Component>("SpriteEcho")
+        .Add<StageBadges, UiComponent>("StageBadges")
         .Add<StageCatObject, Component>("StageCatObject")
         .Add<StageInputListener, Component>("StageInputListener")
         .Add<StageRoot, Component>("StageRoot")

@@ -10,14 +10,16 @@ namespace Game::Testing {
 
 /// The whole game, with its real scene and content, on its first launch.
 class LaunchedGameTest : public testing::Test {
-protected:
-    LaunchedGameTest() { Play.UntilGone("LoadingView"); }
-
+public:
+    /// Also for a test that launches the game with options of its own.
     static Drive::DriverOptions Options() {
         using namespace std::chrono_literals;
         RegisterTypes();
         return {.Now = std::chrono::local_days(2027y / 3 / 1) + 12h, .Leaderboard = Drive::NoLeaderboard};
     }
+
+protected:
+    LaunchedGameTest() { Play.UntilGone("LoadingView"); }
 
     Drive::Driver Play{Options()};
 };

@@ -4,8 +4,11 @@
 #include "engine/base/Time.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/task/Wait.h"
+#include "engine/ui/RectTransform.h"
 #include "game/flow/tables/Parameter.h"
 #include "game/screens/common/Lookup.h"
+#include "game/world/stage/StageCatObject.h"
+#include "game/world/stage/StageInputListener.h"
 #include "game/world/stage/StageRoot.h"
 #include "game/world/tutorial/GameNavigation.h"
 
@@ -51,7 +54,18 @@ void FlowChatTextBoxController::OnUpdate() {
     } else {
         FlowText->Pos = StageRoot::Instance().GetOneCatsPosFromStageForChat(nRandomCatIndex);
         nShowTime += Time::Delta();
+        LendBubbleToSpeaker();
     }
+}
+
+void FlowChatTextBoxController::LendBubbleToSpeaker() const {
+    const StageRoot::CatList& cats = StageRoot::Instance().CatObjs();
+    const bool isSpeaking = nRandomCatIndex < std::ssize(cats) && cats[nRandomCatIndex];
+    StageInputListener::Instance().Cover(Bubble(), isSpeaking ? cats[nRandomCatIndex]->Sprite : nullptr);
+}
+
+Handle<RectTransform> FlowChatTextBoxController::Bubble() const {
+    return View.lock()->SceneObject->Find("Speaker/Bubble")->GetComponent<RectTransform>();
 }
 
 void FlowChatTextBoxController::ShowChat() {
@@ -73,6 +87,7 @@ void FlowChatTextBoxController::ShowChat() {
 }
 
 void FlowChatTextBoxController::HideChat() {
+    StageInputListener::Instance().Uncover(Bubble());
     nShowTime = 0;
     FlowText->IsShow = false;
     nRandomCatIndex = 0;

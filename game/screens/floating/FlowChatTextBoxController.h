@@ -2,6 +2,10 @@
 
 #include "ui/view/ViewController.h"
 
+namespace Orvane {
+class RectTransform;
+}
+
 namespace Game {
 
 struct FlowChatTextViewModel : ViewModel {
@@ -28,6 +32,9 @@ private:
     void OnUpdate() override;
     void ShowChat();
     void HideChat();
+    /// A press on the bubble goes to the cat that speaks, never to one behind the bubble.
+    void LendBubbleToSpeaker() const;
+    Handle<RectTransform> Bubble() const;
     /// Shows the next bubble after that long.
     Task<> WaitTime(int nSeconds);
 

@@ -13,6 +13,7 @@
 #include "framework/input/TouchInput.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace Game {
 namespace {
@@ -55,6 +56,18 @@ void StageInputListener::EndPress(const Handle<SpriteRenderer>& rSprite) {
         DragObject = nullptr;
         Dragged = false;
     }
+}
+
+void StageInputListener::Cover(const Handle<RectTransform>& rArea, const Handle<SpriteRenderer>& rSprite) {
+    const auto found = std::ranges::find(mCoverings, rArea, &Covering::Area);
+    if (found == mCoverings.end())
+        mCoverings.push_back({rArea, rSprite});
+    else
+        found->Sprite = rSprite;
+}
+
+void StageInputListener::Uncover(const Handle<RectTransform>& rArea) {
+    std::erase_if(mCoverings, [&](const Covering& rCovering) { return rCovering.Area == rArea; });
 }
 
 void StageInputListener::OnWake() {
@@ -130,9 +143,15 @@ Ptr<SIListenerObject> StageInputListener::EntryOf(const Handle<SpriteRenderer>& 
 void StageInputListener::SelectAt(Vec2 rPosition) {
     const Vec3 hit = StageCamera->ScreenToWorld(rPosition);
     ShowDebugArea(hit, DebugFingerSize, DebugFingerColor);
+    const std::optional<Handle<SpriteRenderer>> standIn = StandInAt(rPosition, hit);
     for (const Ptr<SIListenerObject>& entry : Listeners) {
         if (!entry->Sprite || !entry->Sprite->Owner()->IsActive())
             continue;
+        if (standIn) {
+            if (entry->Sprite == *standIn)
+                Selectors.push_back(entry);
+            continue;
+        }
         ShowDebugArea(entry->Sprite->Owner()->Position(), TouchArea(*entry->Sprite, entry->Scale).Size, DebugAreaColor);
         if (CheckBounds(*entry->Sprite, hit, entry->Scale))
             Selectors.push_back(entry);
@@ -143,6 +162,19 @@ void StageInputListener::SelectAt(Vec2 rPosition) {
         const SpriteRenderer& sprite = *rEntry->Sprite;
         return std::pair(sprite.IsSolidAt(hit), Graphics::RankOf(sprite, *StageCamera));
     });
+}
+
+std::optional<Handle<SpriteRenderer>> StageInputListener::StandInAt(Vec2 rPosition, Vec3 rHit) const {
+    const auto isShownAt = [&](const Covering& rCovering) {
+        return rCovering.Area && rCovering.Area->Owner()->IsActive() &&
+               rCovering.Area->ScreenRect().Contains(rPosition);
+    };
+    const auto covering = std::ranges::find_if(mCoverings | std::views::reverse, isShownAt);
+    if (covering != (mCoverings | std::views::reverse).end())
+        return covering->Sprite;
+    if (Handle<SpriteRenderer> tagged = TagOwnerAt ? TagOwnerAt(rHit) : nullptr)
+        return tagged;
+    return std::nullopt;
 }
 
 Rect StageInputListener::TouchArea(const SpriteRenderer& rSprite, float fScale) const {

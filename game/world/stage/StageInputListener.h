@@ -4,12 +4,14 @@
 #include "core/pool/GameObjectPool.h"
 #include "game/world/stage/SICallback.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 namespace Orvane {
 class Camera;
 class Image;
+class RectTransform;
 } // namespace Orvane
 
 namespace Game {
@@ -35,6 +37,15 @@ public:
     void Unregister(const Handle<SpriteRenderer>& rSprite, const SICallback& rCallback);
     /// If that sprite is being pressed, the rest of the touch reaches nobody.
     void EndPress(const Handle<SpriteRenderer>& rSprite);
+    /// Lets a picture of the interface that lets touches through, such as a cat's speech bubble, stand for a sprite
+    /// while it is shown: a touch that begins on it presses that sprite, or nothing when that sprite answers no touch,
+    /// never one behind it. Covering an area again changes its sprite.
+    void Cover(const Handle<RectTransform>& rArea, const Handle<SpriteRenderer>& rSprite);
+    void Uncover(const Handle<RectTransform>& rArea);
+
+    /// The sprite, if any, whose tag is drawn at a point of the stage over every sprite, such as a cat's level badge.
+    /// A touch that begins on a tag presses its sprite, never one under the tag.
+    std::function<Handle<SpriteRenderer>(Vec2 rPlace)> TagOwnerAt;
 
     Handle<Camera> StageCamera;
     /// The hit test adds up positions as far as this object.
@@ -58,6 +69,11 @@ public:
     std::vector<Ptr<SIListenerObject>> Selectors;
 
 private:
+    struct Covering {
+        Handle<RectTransform> Area;
+        Handle<SpriteRenderer> Sprite;
+    };
+
     struct Removal {
         Handle<SpriteRenderer> Sprite;
         SICallback Callback;
@@ -76,6 +92,9 @@ private:
     Ptr<SIListenerObject> EntryOf(const Handle<SpriteRenderer>& rSprite) const;
 
     void SelectAt(Vec2 rPosition);
+    /// What a covering or a tag at that point stands for, the covering made last if several are; none when nothing
+    /// stands for a sprite there.
+    std::optional<Handle<SpriteRenderer>> StandInAt(Vec2 rPosition, Vec3 rHit) const;
     Rect TouchArea(const SpriteRenderer& rSprite, float fScale) const;
     bool CheckBounds(const SpriteRenderer& rSprite, Vec2 rHit, float fScale) const;
     Vec3 CalceTrasnform(const SceneObject& rObject, Vec3& rScale) const;
@@ -83,6 +102,7 @@ private:
     void ShowDebugArea(Vec3 rCenter, Vec2 rSize, Color rColor);
     void HideDebugAreas();
 
+    std::vector<Covering> mCoverings;
     std::vector<Removal> Removes;
     std::optional<GameObjectPool> DebugPool;
     std::vector<Handle<SceneObject>> DebugObjects;

@@ -67,6 +67,8 @@ Task<> StageRoot::Initialize() {
     co_await MagnetAO->Initialize();
 
     StageInputListener::Instance().Root = Owner();
+    // The badges are drawn over every cat, so a finger on one sees that badge's cat.
+    StageInputListener::Instance().TagOwnerAt = std::bind_front(&StageRoot::BadgeOwnerAt, Handle<StageRoot>(this));
     Player::Instance().UpdateStageMap = std::bind_front(&StageRoot::UpdateMap, Handle<StageRoot>(this));
 }
 

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace Orvane {
@@ -89,6 +90,22 @@ public:
     int GetCatIDByIndex(int nIndex) const;
     /// The top left corner of a cat's picture in the dynamic root; (-100, -100, 0) when there is no such cat.
     Vec3 GetOneCatsPosFromStageForChat(int nIndex) const;
+
+    // Badges
+
+    /// A cat's level badge, where the player sees it.
+    struct ShownBadge {
+        Handle<StageCatObject> Cat;
+        Ptr<Sprite> Picture;
+        /// In world units: below its cat, pushed aside where it would cover another badge's digits.
+        Rect Place;
+    };
+    /// The badges of the cats on the stage, that of the cat furthest back first.
+    std::vector<ShownBadge> ShownBadges() const;
+    /// Where a cat's badge is shown; none while it has none.
+    std::optional<Rect> ShownBadgeOf(const StageCatObject& rCat) const;
+    /// The picture of the cat whose badge is shown at that place, that of the cat in front where badges overlap.
+    Handle<SpriteRenderer> BadgeOwnerAt(Vec2 rPlace) const;
 
     // Boxes
 

@@ -87,6 +87,11 @@ private:
 
     /// Puts the step's hole on its button, if it has one. False while that button is not there.
     bool FollowButton() const;
+    /// In the overlay's space.
+    Rect ToOverlay(const Rect& rScreen) const;
+    /// Where the step's hole goes: round its button, or at its fixed place, grown and moved where that would cut off
+    /// a cat that the step holds, or its badge.
+    Rect HoleOf(const GameNavigationStep& rStep) const;
     void DoTriggerSetting();
     void Focus(Vec3 rPosition, Vec2 rSize) const;
     void HideOverlay() const;

@@ -1,12 +1,16 @@
 // What the tutorial shows: the dimmed screen with its hole, the hand, the tip and the announcements.
 
 #include "engine/anim/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/canvas/CanvasScaler.h"
 #include "engine/ui/graphics/Label.h"
 #include "framework/app/LocalizationManager.h"
+#include "game/world/stage/StageCatObject.h"
+#include "game/world/stage/StageRoot.h"
 #include "game/world/tutorial/GameNavigation.h"
 #include "game/world/tutorial/GameNavigationStep.h"
 #include "ui/UIRoot.h"
@@ -19,6 +23,30 @@ namespace {
 
 /// How much larger than the hole its rim is.
 constexpr Vec2 RimMargin{30};
+/// Room round the cats that a hole holds, in the overlay's units.
+constexpr Vec2 RoomRoundCats{16};
+
+Rect Around(const Rect& rFirst, const Rect& rSecond) {
+    return Rect::FromCorners(glm::min(rFirst.Min, rSecond.Min), glm::max(rFirst.Max(), rSecond.Max()));
+}
+
+/// In screen pixels: a button with whatever hangs from it, such as its caption.
+Rect ShownArea(const SceneObject& rButton) {
+    Rect area = rButton.GetComponent<RectTransform>()->ScreenRect();
+    for (const Handle<RectTransform>& part : rButton.GetComponentsInChildren<RectTransform>())
+        if (part->Owner()->IsActive())
+            area = Around(area, part->ScreenRect());
+    return area;
+}
+
+/// In screen pixels: a cat's picture and its badge.
+Rect ShownArea(const StageCatObject& rCat) {
+    const StageRoot& stage = StageRoot::Instance();
+    const Rect picture = rCat.Sprite->Bounds();
+    const Rect shown = Around(picture, stage.ShownBadgeOf(rCat).value_or(picture));
+    return Rect::FromCorners(stage.StageCamera->WorldToScreen(Vec3(shown.Min, 0)),
+                             stage.StageCamera->WorldToScreen(Vec3(shown.Max(), 0)));
+}
 
 void Place(RectTransform& rRect, Vec2 rPosition, Vec2 rSize) {
     rRect.Owner()->SetLocalPosition(Vec3(rPosition, 0));
@@ -73,19 +101,38 @@ bool GameNavigation::FollowButton() const {
     if (!step.FocusButton)
         return false;
     HoldListStill(*step.FocusButton);
-    const RectTransform& button = *step.FocusButton->GetComponent<RectTransform>();
-    const Vec2 center = UITool::ScreenPointToLocalPointInRectangle(Owner()->GetComponent<RectTransform>(),
-                                                                   button.ScreenRect().Center(), mRoot->UICamera);
-    step.FocusPosition = Vec3(center, 0);
-    step.FocusSize = button.Size();
+    const Rect hole = ToOverlay(ShownArea(*step.FocusButton));
+    step.FocusPosition = Vec3(hole.Center(), 0);
+    step.FocusSize = hole.Size;
     return true;
+}
+
+Rect GameNavigation::ToOverlay(const Rect& rScreen) const {
+    const Handle<RectTransform> overlay = Owner()->GetComponent<RectTransform>();
+    return Rect::FromCorners(UITool::ScreenPointToLocalPointInRectangle(overlay, rScreen.Min, mRoot->UICamera),
+                             UITool::ScreenPointToLocalPointInRectangle(overlay, rScreen.Max(), mRoot->UICamera));
+}
+
+Rect GameNavigation::HoleOf(const GameNavigationStep& rStep) const {
+    const Rect fixed{Vec2(rStep.FocusPosition) - rStep.FocusSize / 2.0f, rStep.FocusSize};
+    if (!rStep.FocusButtonPath.empty() || Cats.empty() || fixed.IsEmpty())
+        return fixed;
+    Rect held = ToOverlay(ShownArea(*Cats.front()));
+    for (const Handle<StageCatObject>& cat : Cats)
+        held = Around(held, ToOverlay(ShownArea(*cat)));
+    held = {held.Min - RoomRoundCats, held.Size + 2.0f * RoomRoundCats};
+    if (Around(fixed, held) == fixed)
+        return fixed;
+    const Vec2 size = glm::max(fixed.Size, held.Size);
+    return {held.Center() - size / 2.0f, size};
 }
 
 void GameNavigation::DoTriggerSetting() {
     const GameNavigationStep& step = *mCurrentStep;
+    const Rect hole = HoleOf(step);
     Mask->Owner()->SetActive(true);
-    FocusRim->Owner()->SetActive(step.FocusSize != Vec2(0));
-    Focus(step.FocusPosition, step.FocusSize);
+    FocusRim->Owner()->SetActive(hole.Size != Vec2(0));
+    Focus(Vec3(hole.Center(), 0), hole.Size);
 
     const bool hasHand = step.FocusOffset != Vec3(0);
     FocusArray->Owner()->SetLocalPosition(step.FocusOffset);

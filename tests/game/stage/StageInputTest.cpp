@@ -1,5 +1,6 @@
 #include "engine/base/Random.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Silhouette.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/pointer/EventSystem.h"
+#include "game/screens/common/ViewName.h"
 #include "game/world/stage/StageInputListener.h"
 #include "tests/game/stage/StageTest.h"
 
@@ -174,6 +176,9 @@ protected:
         for (int level = 1; level < CatID::kTopIndex; ++level)
             cats[CatID::kFirstID + level] = 1;
         Begin(cats);
+        // A press on a speech bubble goes to the cat that speaks, whatever is behind the bubble.
+        Play.Until(ViewName::ChatBubble);
+        Play.Get(ViewName::ChatBubble)->SetActive(false);
     }
 
     void Scatter(std::uint32_t nSeed) {
@@ -194,9 +199,18 @@ protected:
         return seen.size() == 1 ? std::optional(*seen.begin()) : std::nullopt;
     }
 
-    /// A place is no spot when some cat is solid only near it, or when the interface covers it.
-    static std::optional<Spot> SpotAt(Vec2 rPlace) {
-        if (EventSystem::HitTest(At(rPlace)).Target)
+    /// Where the badges are shown; a finger on one takes its cat.
+    static std::vector<Rect> Badges() {
+        std::vector<Rect> badges;
+        for (const StageRoot::ShownBadge& badge : Stage().ShownBadges())
+            badges.push_back(badge.Place);
+        return badges;
+    }
+
+    /// A place is no spot when some cat is solid only near it, or when the interface or a badge covers it.
+    static std::optional<Spot> SpotAt(Vec2 rPlace, const std::vector<Rect>& rBadges) {
+        const auto isOnBadge = [&](const Rect& rBadge) { return rBadge.Contains(rPlace); };
+        if (EventSystem::HitTest(At(rPlace)).Target || std::ranges::any_of(rBadges, isOnBadge))
             return std::nullopt;
         std::vector<const StageCatObject*> solid;
         for (const Handle<StageCatObject>& cat : Stage().CatObjs()) {
@@ -214,6 +228,7 @@ protected:
 
     /// For each two cats whose pictures overlap, the spot nearest the middle of the overlap, if there is one.
     static std::vector<Spot> Overlaps() {
+        const std::vector<Rect> badges = Badges();
         constexpr int Steps = 12;
         std::vector<Spot> spots;
         const StageRoot::CatList& cats = Stage().CatObjs();
@@ -226,7 +241,7 @@ protected:
                 for (int x = 0; x <= Steps; ++x)
                     for (int y = 0; y <= Steps; ++y) {
                         const Vec2 place = overlap.Min + overlap.Size * Vec2(x, y) / float(Steps);
-                        const std::optional<Spot> spot = SpotAt(place);
+                        const std::optional<Spot> spot = SpotAt(place, badges);
                         const bool isBetter = !best || glm::distance(place, overlap.Center()) <
                                                            glm::distance(best->Place, overlap.Center());
                         if (spot && isBetter)
@@ -271,7 +286,7 @@ TEST_F(FullMapInput, WhereTwoCatsOverlapTheFingerTakesTheOneDrawnInFront) {
         Scatter(seed);
         for (const Spot& found : Overlaps()) {
             // A cat squashes as it drops gold, which may have moved an edge of its picture since.
-            const std::optional<Spot> spot = SpotAt(found.Place);
+            const std::optional<Spot> spot = SpotAt(found.Place, Badges());
             if (!spot)
                 continue;
             EXPECT_THAT(Pull(spot->Place), ElementsAre(spot->Front))
@@ -280,6 +295,82 @@ TEST_F(FullMapInput, WhereTwoCatsOverlapTheFingerTakesTheOneDrawnInFront) {
         }
     }
     EXPECT_GT(pulls, 20) << "the maps were too sparse to tell";
+}
+
+/// Which of the stage's cats stand elsewhere after a finger pulled at that screen point.
+std::vector<const StageCatObject*> PullAt(Drive::Driver& rPlay, Vec2 rFrom) {
+    std::vector<Vec2> before;
+    for (const Handle<StageCatObject>& cat : StageRoot::Instance().CatObjs())
+        before.emplace_back(cat->Owner()->LocalPosition());
+    Drag(rFrom, rFrom + Vec2(40, 0));
+    rPlay.RunFrame();
+    std::vector<const StageCatObject*> moved;
+    for (size_t index = 0; index < before.size(); ++index) {
+        const StageCatObject& cat = *StageRoot::Instance().CatObjs().at(index);
+        if (glm::distance(Vec2(cat.Owner()->LocalPosition()), before[index]) > 0.01f)
+            moved.push_back(&cat);
+    }
+    return moved;
+}
+
+class BadgePress : public StageTest {
+protected:
+    BadgePress() { Begin({{10101, 1}, {10102, 1}}); }
+};
+
+TEST_F(BadgePress, APressOnABadgeTakesItsCatAndNotTheCatInFrontThatTheBadgeLiesOver) {
+    StageCatObject& behind = CatAt(0);
+    StageCatObject& front = CatAt(1);
+    Stand({{0, 1}, {0, 1}});
+    Play.RunFrame();
+    front.Owner()->SetLocalPosition(Vec3(Stage().ShownBadgeOf(behind).value().Center(), 0));
+    Play.RunFrame();
+    const Vec2 badge = Stage().ShownBadgeOf(behind).value().Center();
+    ASSERT_TRUE(front.Sprite->IsSolidAt(Vec3(badge, 0)));
+
+    EXPECT_THAT(PullAt(Play, At(badge)), ElementsAre(&behind));
+    EXPECT_THAT(PullAt(Play, At(Vec2(PlaceOf(front)) + Vec2(0, 0.3f))), ElementsAre(&front)) << "above the badge";
+}
+
+/// Two cats of different kinds, one of them speaking. Its bubble lets touches through to the stage.
+class SpeechBubble : public StageTest {
+protected:
+    SpeechBubble() {
+        Begin({{10101, 1}, {10102, 1}});
+        Play.Until("Speaker/Bubble");
+        Play.RunFrame();
+    }
+
+    RectTransform& Bubble() { return *Play.Get("Speaker/Bubble")->GetComponent<RectTransform>(); }
+
+    /// The bubble hangs from the top left corner of its cat, where that stood when the bubble last moved.
+    StageCatObject& Speaker() {
+        const Vec3 corner = Play.Get("Speaker")->LocalPosition();
+        for (int index = 0; index < Stage().GetCurCatsNumber(); ++index)
+            if (glm::distance(Stage().GetOneCatsPosFromStageForChat(index), corner) < 5)
+                return CatAt(index);
+        throw std::logic_error("No cat speaks");
+    }
+
+    std::vector<const StageCatObject*> PullAtBubble() { return PullAt(Play, Bubble().ScreenRect().Center()); }
+};
+
+TEST_F(SpeechBubble, APressOnItGoesToItsOwnCatOrToNothingButNeverToTheCatBehindIt) {
+    StageCatObject& speaker = Speaker();
+    StageCatObject& behind = &speaker == &CatAt(0) ? CatAt(1) : CatAt(0);
+    Stand({{0, 0}, {0, 0}});
+    speaker.Owner()->SetLocalPosition({1.2f, -1.2f, 0});
+    Play.RunFrame();
+    const Vec3 middle = Stage().StageCamera->ScreenToWorld(Bubble().ScreenRect().Center());
+    behind.Owner()->SetLocalPosition(Vec3(Vec2(middle), 0));
+    Play.RunFrame();
+    ASSERT_TRUE(behind.Sprite->IsSolidAt(Stage().StageCamera->ScreenToWorld(Bubble().ScreenRect().Center())));
+
+    EXPECT_THAT(PullAtBubble(), ElementsAre(&speaker));
+    // Out of play, the speaker answers no touch, and its bubble still stands for it.
+    speaker.Unitialize();
+    Play.RunFrame();
+    EXPECT_THAT(PullAtBubble(), IsEmpty());
 }
 
 } // namespace

@@ -35,6 +35,15 @@ protected:
                       Guide().Mask->Owner());
     }
 
+    /// Within a pixel.
+    static bool IsInHole(const Rect& rScreen) {
+        const Rect hole = Hole();
+        return glm::all(glm::greaterThanEqual(rScreen.Min, hole.Min - 1.0f)) &&
+               glm::all(glm::lessThanEqual(rScreen.Max(), hole.Max() + 1.0f));
+    }
+
+    static Rect OnScreen(const Rect& rStage) { return Rect::FromCorners(At(rStage.Min), At(rStage.Max())); }
+
     void TapHoleOf(int nStep) {
         UntilHoleOf(nStep);
         TapAt(Hole().Center());
@@ -60,6 +69,9 @@ TEST_P(TutorialInWindow, EveryHoleLiesOnWhatCompletesItsStep) {
     TapHoleOf(0);
     DismissNewCat();
     EXPECT_FALSE(GameNavigation::IsUnlockCatteryHome());
+    UntilHoleOf(2);
+    for (const char* part : {"CatteryBtn", "CatteryBtn/Caption"})
+        EXPECT_TRUE(IsInHole(Play.Get(part)->GetComponent<RectTransform>()->ScreenRect())) << part;
     TapHoleOf(2);
     TapHoleOf(3);
 
@@ -70,6 +82,9 @@ TEST_P(TutorialInWindow, EveryHoleLiesOnWhatCompletesItsStep) {
     Drag(left, right);
     DismissNewCat();
 
+    UntilHoleOf(5);
+    EXPECT_TRUE(IsInHole(OnScreen(CatAt(0).Sprite->Bounds())));
+    EXPECT_TRUE(IsInHole(OnScreen(Stage().ShownBadgeOf(CatAt(0)).value())));
     TapHoleOf(5);
     TapHoleOf(7);
     TapHoleOf(8);
@@ -128,6 +143,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, TutorialInWindow,
 TEST_F(Tutorial, NoCatSpeaksWhileTheOverlayDimsTheStage) {
     TapHoleOf(0);
     DismissNewCat();
+    UntilHoleOf(2);
+    for (const char* part : {"CatteryBtn", "CatteryBtn/Caption"})
+        EXPECT_TRUE(IsInHole(Play.Get(part)->GetComponent<RectTransform>()->ScreenRect())) << part;
     TapHoleOf(2);
     TapHoleOf(3);
     UntilHoleOf(4);
