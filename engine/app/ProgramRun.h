@@ -11,11 +11,13 @@ class ProgramRun {
 public:
     static constexpr const char* StartScene = "Start";
 
-    /// Claims the data folder and starts the log there. Throws IoError when another run has it.
+    /// Claims the data folder, opens its store and starts the log there. Throws `FolderTakenError` when another run has
+    /// the folder; a store that cannot be opened at all fails the launch (Application::FailToStart).
     ProgramRun();
 
     /// Opens the scene, starts its components and tells them that the program has the focus. A font or scene that
-    /// cannot be read fails the launch (Application::FailToStart).
+    /// cannot be read fails the launch (Application::FailToStart), and so does a store that did not open, before
+    /// anything else.
     void Start(const std::string& rScene = StartScene);
     /// Tells the components that the program quits, saves the store with a last generation, and shuts the runtime
     /// down. False when the launch failed.
@@ -23,6 +25,7 @@ public:
 
 private:
     std::optional<LogFile> mLog;
+    bool mHasStore = false;
 };
 
 } // namespace Orvane

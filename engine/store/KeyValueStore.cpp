@@ -20,6 +20,21 @@ struct DataFolderStore {
     KeyValueStore Store{Paths::DataFolder()};
 };
 
+/// Renames a database file, or throws; then its journal and its log, which belong to it and would be played back into
+/// whatever file takes the old name. One of those that cannot be moved is removed.
+void MoveWithCompanions(const fs::path& rFrom, const fs::path& rTo) {
+    fs::rename(rFrom, rTo);
+    const std::vector<fs::path> from = Database::FilesOf(rFrom);
+    const std::vector<fs::path> to = Database::FilesOf(rTo);
+    for (std::size_t index = 1; index < from.size(); ++index) {
+        std::error_code failure;
+        if (fs::exists(fs::symlink_status(from[index])))
+            fs::rename(from[index], to[index], failure);
+        if (failure)
+            fs::remove(from[index], failure);
+    }
+}
+
 } // namespace
 
 KeyValueStore& KeyValueStore::Instance() {
@@ -27,11 +42,13 @@ KeyValueStore& KeyValueStore::Instance() {
 }
 
 KeyValueStore::KeyValueStore(const fs::path& rFolder)
-    : mPath(rFolder / FileName), mGenerations(mPath), mLastGenerationTime(Time::RealSinceStartup()) {
+    : mMainPath(rFolder / FileName), mPath(mMainPath), mGenerations(mMainPath),
+      mLastGenerationTime(Time::RealSinceStartup()) {
     Files::CreateFolder(rFolder);
     mLock = std::make_unique<FolderLock>(rFolder);
     // What a crash cut short.
     mGenerations.Abandon();
+    ChooseFile();
     try {
         Open();
     } catch (const DamagedDatabaseError& rError) {
@@ -42,10 +59,44 @@ KeyValueStore::KeyValueStore(const fs::path& rFolder)
 
 KeyValueStore::~KeyValueStore() = default;
 
+void KeyValueStore::ChooseFile() {
+    if (fs::exists(fs::symlink_status(ReplacementPath())))
+        return PutReplacementBack();
+    if (const std::optional<std::string> fault = Files::WhyNotReadWritable(mMainPath))
+        SetUnusableMainFileAside(fmt::format("{0} {1}", mMainPath.string(), *fault));
+}
+
+void KeyValueStore::PutReplacementBack() {
+    const fs::path replacement = ReplacementPath();
+    try {
+        std::string old;
+        if (fs::exists(fs::symlink_status(mMainPath)))
+            old = fmt::format(" The old one is kept as {0}.", SetAside(mMainPath).string());
+        MoveWithCompanions(replacement, mMainPath);
+        Log::Warning("The game saved in {0} takes the place of {1} again.{2}", replacement.string(), FileName, old);
+    } catch (const fs::filesystem_error& rFailure) {
+        mPath = replacement;
+        Log::Warning("{0} still cannot be set aside ({1}), so the game is kept in {2}.", mMainPath.string(),
+                     rFailure.code().message(), replacement.string());
+    }
+}
+
+void KeyValueStore::SetUnusableMainFileAside(const std::string& rReason) {
+    // Its generations hold the game, and the store's recovery takes it from them.
+    try {
+        Log::Warning("{0}. It is kept as {1}, and a new one takes its place.", rReason, SetAside(mMainPath).string());
+    } catch (const fs::filesystem_error& rFailure) {
+        mPath = ReplacementPath();
+        Log::Warning("{0}, and it cannot be set aside ({1}). It is left where it is, and the game is kept in {2}.",
+                     rReason, rFailure.code().message(), mPath.string());
+    }
+}
+
 void KeyValueStore::Open() {
     mValues.clear();
-    mDatabase = std::make_unique<Database>(mPath);
+    mDatabase = std::make_unique<Database>(mPath, Database::Journal::WriteAhead);
     mDatabase->Execute("CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value TEXT)");
+    mDatabase->Checkpoint();
     for (Database::Row& row : mDatabase->Execute("SELECT key, value FROM kv"))
         mValues[row[0]] = std::move(row[1]);
 }
@@ -56,42 +107,49 @@ void KeyValueStore::SetUnreadableFileAside(const std::string& rReason) {
 }
 
 fs::path KeyValueStore::SetFileAside() {
-    const fs::path aside = Files::UnusedName(mPath, "damaged");
-    fs::rename(mPath, aside);
+    // A connection that closes copies its log into its file and then removes the log by name.
     mDatabase.reset();
-    // Its journal belongs to it, and would be played back into the next file.
-    const fs::path journal = mPath.string() + "-journal";
-    if (fs::exists(journal))
-        fs::rename(journal, aside.string() + "-journal");
+    return SetAside(mPath);
+}
+
+fs::path KeyValueStore::SetAside(const fs::path& rFile) const {
+    const fs::path aside = Files::UnusedName(mMainPath, "damaged");
+    MoveWithCompanions(rFile, aside);
     return aside;
 }
 
 void KeyValueStore::Rebuild(const std::string& rReason) {
     mGenerations.Abandon();
     std::string kept = "nothing was left of it";
-    try {
-        if (fs::exists(mPath))
+    if (fs::exists(fs::symlink_status(mPath))) {
+        try {
             kept = "what was left of it is kept as " + SetFileAside().string();
-    } catch (const fs::filesystem_error& rFailure) {
-        throw IoError("{0}. It cannot be set aside: {1}", rReason, rFailure.what());
+        } catch (const fs::filesystem_error& rFailure) {
+            if (mPath == ReplacementPath())
+                throw IoError("{0}. It cannot be set aside: {1}", rReason, rFailure.what());
+            kept = fmt::format("it is left where it is, since it cannot be set aside ({0})", rFailure.code().message());
+            mPath = ReplacementPath();
+        }
     }
     mIsLost = true;
-    Log::Warning("{0}. The file can no longer be written, so {1}, and a new one is written with the whole game.",
-                 rReason, kept);
+    Log::Warning("{0}. The file can no longer be written, so {1}, and a new one is written with the whole game{2}.",
+                 rReason, kept, mPath == mMainPath ? "" : " as " + mPath.string());
     WriteAll();
 }
 
 void KeyValueStore::WriteAll() {
     mDatabase.reset();
-    std::error_code missing;
-    fs::remove(mPath, missing);
-    fs::remove(mPath.string() + "-journal", missing);
-    mDatabase = std::make_unique<Database>(mPath);
+    for (const fs::path& file : Database::FilesOf(mPath)) {
+        std::error_code missing;
+        fs::remove(file, missing);
+    }
+    mDatabase = std::make_unique<Database>(mPath, Database::Journal::WriteAhead);
     mDatabase->Transaction([this] {
         mDatabase->Execute("CREATE TABLE kv(key TEXT PRIMARY KEY, value TEXT)");
         for (const auto& [key, value] : mValues)
             mDatabase->Execute("INSERT INTO kv(key, value) VALUES(?, ?)", {key, value});
     });
+    mDatabase->Checkpoint();
     mPending.clear();
     mIsLost = false;
     mHasFlushedSinceGeneration = true;
@@ -134,6 +192,12 @@ void KeyValueStore::Flush() {
         WritePending();
     } catch (const DamagedDatabaseError& rFailure) {
         Rebuild(rFailure.what());
+    } catch (const IoError& rFailure) {
+        // A file that has been made read-only fails as a failing disk does; only a look at it tells them apart.
+        const std::optional<std::string> fault = Files::WhyNotReadWritable(mPath);
+        if (!fault)
+            throw;
+        Rebuild(fmt::format("{0}. It {1}", rFailure.what(), *fault));
     }
 }
 
@@ -148,6 +212,9 @@ void KeyValueStore::WritePending() {
     });
     mPending.clear();
     mHasFlushedSinceGeneration = true;
+    // The commit is in the log; copying it into the file now keeps the log short, and finds a file that can no
+    // longer be written while the game still holds everything.
+    mDatabase->Checkpoint();
 }
 
 fs::path KeyValueStore::CopyAside(const std::string& rLabel) {
@@ -159,8 +226,8 @@ fs::path KeyValueStore::CopyAside(const std::string& rLabel) {
     } catch (const IoError&) {
         // Half a copy would be taken for a whole one.
         std::error_code ignored;
-        fs::remove(copy, ignored);
-        fs::remove(copy.string() + "-journal", ignored);
+        for (const fs::path& file : Database::FilesOf(copy))
+            fs::remove(file, ignored);
         throw;
     }
     return copy;

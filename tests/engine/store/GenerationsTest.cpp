@@ -1,5 +1,6 @@
 #include "engine/base/Time.h"
 #include "engine/platform/Files.h"
+#include "engine/store/Database.h"
 #include "engine/store/KeyValueStore.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/StoredTexts.h"
@@ -165,13 +166,14 @@ struct Fault {
     bool IsLeftOver;
 };
 
-/// What is left of a page after the disk has damaged it. Changing the file's counter makes the store read it again.
+/// What is left of a page after the disk has damaged it. Another program's commit makes the store read it again.
 void BreakAPage(const fs::path& rFile) {
-    std::fstream file(rFile, std::ios::in | std::ios::out | std::ios::binary);
-    file.seekp(4096);
-    file << std::string(4096, '\xff');
-    file.seekp(24);
-    file << "\x7f\x7f\x7f\x7f";
+    {
+        std::fstream file(rFile, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(4096);
+        file << std::string(4096, '\xff');
+    }
+    Database(rFile).Execute("PRAGMA user_version = 7");
 }
 
 class BrokenStoreTest : public GenerationsTest, public WithParamInterface<Fault> {};

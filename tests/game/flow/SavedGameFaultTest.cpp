@@ -89,13 +89,14 @@ std::function<void(const fs::path&)> ReplaceInPlayer(const char* rPattern, const
     return ReplaceIn(PlayerKey, rPattern, rReplacement);
 }
 
-/// As a disk that damages a page of the table: the counter tells SQLite to read the file again.
+/// As a disk that damages a page of the table: another program's commit makes the game read the file again.
 void BreakAPage(const fs::path& rFolder) {
-    std::fstream file(StoreIn(rFolder), std::ios::in | std::ios::out | std::ios::binary);
-    file.seekp(4096);
-    file << std::string(4096, '\xff');
-    file.seekp(24);
-    file << "\x7f\x7f\x7f\x7f";
+    {
+        std::fstream file(StoreIn(rFolder), std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(4096);
+        file << std::string(4096, '\xff');
+    }
+    Database(StoreIn(rFolder)).Execute("PRAGMA user_version = 7");
 }
 
 struct Fault {
