@@ -115,9 +115,34 @@ std::string Player::GetRandomName() const {
 
 void Player::CalcNowTimeStamp() {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(Time::LocalNow().time_since_epoch());
+    const std::int64_t previous = NowTimeStamp;
     // A clock set before 1970 stops the game clock at its first second rather than going below it: a stamp of 0 marks
     // a new player, who is given the starting gold in place of what they have.
     NowTimeStamp = std::max<std::int64_t>(seconds.count(), 1);
+    if (mData)
+        RebaseTimers(std::max<std::int64_t>(previous - NowTimeStamp, 0));
+}
+
+/// The wall clock steps back now and then (the autumn change of local time does, for every player), and a timer that
+/// waits for a later second would wait until the clock caught up. So each stamp goes back as far as the clock went,
+/// and what was due in n seconds is due in n seconds still; a stamp later than now (the clock went back while the game
+/// was closed) counts as now. A stamp of 0 stays: it means never. The time away is counted as before, from the stamp.
+void Player::RebaseTimers(std::int64_t nSetBack) {
+    bool isChanged = false;
+    const auto rebase = [&](std::int64_t& rStamp) {
+        const std::int64_t rebased = std::clamp<std::int64_t>(rStamp - nSetBack, 1, NowTimeStamp);
+        if (rStamp <= 0 || rebased == rStamp)
+            return;
+        rStamp = rebased;
+        isChanged = true;
+    };
+    PlayerData& data = Data();
+    rebase(data.LastIncProductionTime);
+    for (Tech& tech : data.TechList)
+        rebase(tech.LastDoTime);
+    if (isChanged)
+        data.SetDirty();
+    rebase(mLastRefreshCat);
 }
 
 void Player::FrequencySave(double fRealTime) {

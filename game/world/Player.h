@@ -109,6 +109,7 @@ private:
     Player() = default;
 
     std::int64_t SecondsSinceLastCredit() const;
+    void RebaseTimers(std::int64_t nSetBack);
     /// Null when the early tutorial steps may be played again; otherwise what the player has got beyond them.
     std::optional<std::string> ProgressBeyondEarlySteps();
     /// The best kind known on the planets that are open.
