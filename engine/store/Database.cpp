@@ -98,12 +98,16 @@ void Database::Transaction(const std::function<void()>& rWork) {
     }
 }
 
-void Database::Checkpoint() {
+bool Database::Checkpoint() {
+    int logged = 0;
+    int copied = 0;
     const int result =
-        sqlite3_wal_checkpoint_v2(mConnection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        sqlite3_wal_checkpoint_v2(mConnection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
     // Busy: another connection is copying it already.
-    if (result != SQLITE_BUSY)
-        Check(result);
+    if (result == SQLITE_BUSY)
+        return false;
+    Check(result);
+    return copied == logged;
 }
 
 void Database::Check(int nResult) const {

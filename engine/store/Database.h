@@ -54,8 +54,9 @@ public:
     /// failed: then all of it may be.
     void Transaction(const std::function<void()>& rWork);
 
-    /// Copies what the write-ahead log holds into the file, as far as the readers of older states allow.
-    void Checkpoint();
+    /// Copies what the write-ahead log holds into the file, as far as the readers of older states allow, and tells
+    /// whether that was all of it.
+    bool Checkpoint();
 
 private:
     friend class DatabaseCopy;

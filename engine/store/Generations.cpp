@@ -84,13 +84,17 @@ void Generations::Step(int nPages) {
 }
 
 void Generations::Abandon() {
-    if (!mCopy && !fs::exists(fs::symlink_status(mNewFile)))
+    const fs::file_status status = fs::symlink_status(mNewFile);
+    if (!mCopy && !fs::exists(status))
         return;
     mCopy.reset();
+    // The name is the copy's alone: a folder there would stop every copy.
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        Log::Warning("{0} is no file, and is removed to make way for the next copy of the save.", mNewFile.string());
+        std::error_code ignored;
+        fs::remove_all(mNewFile, ignored);
+    }
     RemoveWithJournal(mNewFile);
-    // The name is the copy's alone, whatever has taken it: a folder there would stop every copy.
-    std::error_code ignored;
-    fs::remove_all(mNewFile, ignored);
 }
 
 void Generations::Keep() {
@@ -113,6 +117,7 @@ void Generations::Keep() {
 /// Numbers them from 1 on, oldest first. Each takes a number below its own that no later one has, so that the order
 /// holds at every step.
 void Generations::Renumber(std::vector<fs::path>& rFiles) const {
+    Log::Info("The copies of the save have reached the highest number, and are numbered from 1 again.");
     int number = 0;
     for (fs::path& file : rFiles) {
         fs::path renumbered = FileNumbered(++number);

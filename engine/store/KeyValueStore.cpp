@@ -214,7 +214,17 @@ void KeyValueStore::WritePending() {
     mHasFlushedSinceGeneration = true;
     // The commit is in the log; copying it into the file now keeps the log short, and finds a file that can no
     // longer be written while the game still holds everything.
-    mDatabase->Checkpoint();
+    NoteReader(!mDatabase->Checkpoint());
+}
+
+void KeyValueStore::NoteReader(bool bIsReading) {
+    if (bIsReading == std::exchange(mIsReadBeside, bIsReading))
+        return;
+    if (bIsReading)
+        Log::Info("Another program is reading {0}, so the game saves into {0}-wal beside it until it lets go.",
+                  mPath.string());
+    else
+        Log::Info("{0} holds the whole game again.", mPath.string());
 }
 
 fs::path KeyValueStore::CopyAside(const std::string& rLabel) {

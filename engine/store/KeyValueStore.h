@@ -78,6 +78,8 @@ private:
     std::filesystem::path SetAside(const std::filesystem::path& rFile) const;
     std::filesystem::path ReplacementPath() const { return mMainPath.parent_path() / ReplacementName; }
     void WritePending();
+    /// Logs when another program begins, and ends, to hold an older state of the file.
+    void NoteReader(bool bIsReading);
     /// Sets what is left of a file that cannot be used any longer aside, and writes the whole store to a new one.
     void Rebuild(const std::string& rReason);
     /// Makes the file anew with everything that the store holds.
@@ -101,6 +103,7 @@ private:
     bool mHasFlushedSinceGeneration = false;
     double mLastGenerationTime;
     bool mIsGenerationFailing = false;
+    bool mIsReadBeside = false;
 };
 
 } // namespace Orvane

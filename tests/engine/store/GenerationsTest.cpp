@@ -85,6 +85,9 @@ TEST_F(GenerationsTest, AreCopiedAMinuteApartOverSeveralFramesAndTheThreeNewestA
     EXPECT_EQ(generations[2].Values.at("record1"), "2");
     EXPECT_GT(generations[0].Taken, generations[1].Taken);
     EXPECT_FALSE(exists(Folder / "save-generation-1.db"));
+    constexpr std::size_t JournalModeByte = 18;
+    EXPECT_EQ(Files::ReadBytes(Folder / "save-generation-4.db").at(JournalModeByte), 1)
+        << "a generation is one file, without a log of writes beside it";
 }
 
 TEST_F(GenerationsTest, APauseCompletesTheDueOneAndTheEndOfARunWritesOne) {
@@ -132,6 +135,24 @@ TEST_F(GenerationsTest, OneThatIsDamagedIsPassedOver) {
     Files::WriteText(Folder / "save-generation-2.db", std::string(5000, 'x'));
     EXPECT_THAT(GenerationFiles(), ElementsAre("save-generation-1.db"));
     EXPECT_THAT(LogCapture::Current().Lines(), Contains(HasSubstr("save-generation-2.db")));
+}
+
+TEST_F(GenerationsTest, TheNumberingStartsAgainBelowTheHighestNumber) {
+    Store.WriteGeneration();
+    copy_file(Folder / "save-generation-1.db", Folder / "save-generation-2147483647.db");
+    Store.SetString("record0", "newest");
+    Store.Flush();
+    Store.WriteGeneration();
+    EXPECT_THAT(GenerationFiles(), ElementsAre("save-generation-3.db", "save-generation-2.db", "save-generation-1.db"));
+    EXPECT_EQ(Store.ReadGenerations().at(0).Values.at("record0"), "newest");
+}
+
+TEST_F(GenerationsTest, WhateverTakesTheNameOfTheNextOneIsRemoved) {
+    create_directories(Folder / "save-generation-new.db" / "inside");
+    Store.WriteGeneration();
+    EXPECT_THAT(GenerationFiles(), ElementsAre("save-generation-1.db"));
+    EXPECT_FALSE(exists(Folder / "save-generation-new.db"));
+    EXPECT_THAT(LogCapture::Current().Lines(), Contains(HasSubstr("save-generation-new.db is no file")));
 }
 
 TEST_F(GenerationsTest, ThrowingTheStoreAwayThrowsThemAwayToo) {
