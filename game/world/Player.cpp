@@ -128,6 +128,8 @@ void Player::CalcNowTimeStamp() {
 /// and what was due in n seconds is due in n seconds still; a stamp later than now (the clock went back while the game
 /// was closed) counts as now. A stamp of 0 stays: it means never. The time away is counted as before, from the stamp.
 void Player::RebaseTimers(std::int64_t nSetBack) {
+    if (nSetBack > 0)
+        Log::Info("The clock has gone back {0} s, and the game's timers go back with it.", nSetBack);
     bool isChanged = false;
     const auto rebase = [&](std::int64_t& rStamp) {
         const std::int64_t rebased = std::clamp<std::int64_t>(rStamp - nSetBack, 1, NowTimeStamp);
