@@ -20,6 +20,14 @@ struct DataFolderStore {
     KeyValueStore Store{Paths::DataFolder()};
 };
 
+/// What stops the store from using the file and those beside it in place, as in "save.db-wal is a folder".
+std::optional<std::string> FaultOfStoreFile(const fs::path& rFile) {
+    for (const fs::path& file : Database::FilesOf(rFile))
+        if (const std::optional<std::string> fault = Files::WhyNotReadWritable(file))
+            return fmt::format("{0} {1}", file.string(), *fault);
+    return std::nullopt;
+}
+
 /// Renames a database file, or throws; then its journal and its log, which belong to it and would be played back into
 /// whatever file takes the old name. One of those that cannot be moved is removed.
 void MoveWithCompanions(const fs::path& rFrom, const fs::path& rTo) {
@@ -60,10 +68,18 @@ KeyValueStore::KeyValueStore(const fs::path& rFolder)
 KeyValueStore::~KeyValueStore() = default;
 
 void KeyValueStore::ChooseFile() {
-    if (fs::exists(fs::symlink_status(ReplacementPath())))
-        return PutReplacementBack();
-    if (const std::optional<std::string> fault = Files::WhyNotReadWritable(mMainPath))
-        SetUnusableMainFileAside(fmt::format("{0} {1}", mMainPath.string(), *fault));
+    const fs::path replacement = ReplacementPath();
+    if (fs::exists(fs::symlink_status(replacement))) {
+        const std::optional<std::string> fault = FaultOfStoreFile(replacement);
+        if (!fault)
+            return PutReplacementBack();
+        SetUnusableFileAside(replacement, *fault);
+    }
+    if (const std::optional<std::string> fault = FaultOfStoreFile(mMainPath);
+        fault && !SetUnusableFileAside(mMainPath, *fault)) {
+        mPath = replacement;
+        Log::Warning("The game is kept in {0} instead.", mPath.string());
+    }
 }
 
 void KeyValueStore::PutReplacementBack() {
@@ -81,14 +97,15 @@ void KeyValueStore::PutReplacementBack() {
     }
 }
 
-void KeyValueStore::SetUnusableMainFileAside(const std::string& rReason) {
-    // Its generations hold the game, and the store's recovery takes it from them.
+bool KeyValueStore::SetUnusableFileAside(const fs::path& rFile, const std::string& rReason) const {
+    // The generations hold the game, and the store's recovery takes it from them.
     try {
-        Log::Warning("{0}. It is kept as {1}, and a new one takes its place.", rReason, SetAside(mMainPath).string());
+        Log::Warning("{0}. It is kept as {1}, and a new one takes its place.", rReason, SetAside(rFile).string());
+        return true;
     } catch (const fs::filesystem_error& rFailure) {
-        mPath = ReplacementPath();
-        Log::Warning("{0}, and it cannot be set aside ({1}). It is left where it is, and the game is kept in {2}.",
-                     rReason, rFailure.code().message(), mPath.string());
+        Log::Warning("{0}, and it cannot be set aside ({1}), so it is left where it is.", rReason,
+                     rFailure.code().message());
+        return false;
     }
 }
 

@@ -69,7 +69,8 @@ private:
     void ChooseFile();
     /// Where the replacement has been written, the main file cannot have been.
     void PutReplacementBack();
-    void SetUnusableMainFileAside(const std::string& rReason);
+    /// Tells whether it could be moved; one that cannot is left where it is.
+    bool SetUnusableFileAside(const std::filesystem::path& rFile, const std::string& rReason) const;
     void Open();
     void SetUnreadableFileAside(const std::string& rReason);
     /// Closes the file, renames it with those beside it to "save-damaged-N.db" and gives the new name.

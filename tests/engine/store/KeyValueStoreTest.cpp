@@ -102,36 +102,51 @@ TEST_F(KeyValueStoreTest, UnreadableFilesAreSetAsideAndNeverOverwritten) {
 struct OddFile {
     const char* Name;
     std::function<void(const fs::path&)> Make;
+    /// As the log tells it after the file's path.
     const char* Fault;
 };
+
+/// A store with something in it, and something odd beside it.
+std::function<void(const fs::path&)> Beside(const char* rSuffix, std::function<void(const fs::path&)> rMake) {
+    return [=](const fs::path& rFile) {
+        KeyValueStore(rFile.parent_path()).SetString("b", "2");
+        rMake(rFile.string() + rSuffix);
+    };
+}
 
 class OddFileTest : public KeyValueStoreTest, public WithParamInterface<OddFile> {};
 
 TEST_P(OddFileTest, IsSetAsideAsItIsAndANewStoreTakesItsPlace) {
     GetParam().Make(File);
     const fs::file_type type = fs::symlink_status(File).type();
-    if (type == fs::file_type::regular && CanRead(File))
+    if (fs::perms::none == fs::status(File).permissions() && CanRead(File))
         GTEST_SKIP() << "this user reads a file whatever its permissions";
     ExpectAStoreThatWorks();
-    ExpectLogged(fmt::format("{0} {1}. It is kept as {2}", File.string(), GetParam().Fault, Aside.string()));
+    ExpectLogged(fmt::format("{0}{1}. It is kept as {2}", File.string(), GetParam().Fault, Aside.string()));
     EXPECT_EQ(fs::symlink_status(Aside).type(), type);
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(File)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Each, OddFileTest,
-    Values(OddFile{"Folder", [](const fs::path& rFile) { fs::create_directories(rFile / "inside"); }, "is a folder"},
-           OddFile{"Pipe", [](const fs::path& rFile) { mkfifo(rFile.c_str(), 0600); }, "is no ordinary file"},
-           OddFile{"LinkToTheVoid", [](const fs::path& rFile) { fs::create_symlink("/dev/null", rFile); }, "is a link"},
+    Values(OddFile{"Folder", [](const fs::path& rFile) { fs::create_directories(rFile / "inside"); }, " is a folder"},
+           OddFile{"Pipe", [](const fs::path& rFile) { mkfifo(rFile.c_str(), 0600); }, " is no ordinary file"},
+           OddFile{"LinkToTheVoid", [](const fs::path& rFile) { fs::create_symlink("/dev/null", rFile); },
+                   " is a link"},
            OddFile{"LinkToNothing",
                    [](const fs::path& rFile) { fs::create_symlink(rFile.parent_path() / "gone.db", rFile); },
-                   "is a link"},
+                   " is a link"},
            OddFile{"Unreadable",
                    [](const fs::path& rFile) {
                        KeyValueStore(rFile.parent_path()).SetString("b", "2");
                        fs::permissions(rFile, fs::perms::none);
                    },
-                   "cannot be opened to read and write it: Permission denied"}),
+                   " cannot be opened to read and write it: Permission denied"},
+           OddFile{"LogIsAFolder", Beside("-wal", [](const fs::path& rFile) { fs::create_directory(rFile); }),
+                   "-wal is a folder"},
+           OddFile{"LogIndexLinksToTheVoid",
+                   Beside("-shm", [](const fs::path& rFile) { fs::create_symlink("/dev/null", rFile); }),
+                   "-shm is a link"}),
     [](const auto& rInfo) { return rInfo.param.Name; });
 
 TEST_F(KeyValueStoreTest, AFileThatCannotBeWrittenIsSetAsideOrElseLeftForAReplacement) {
@@ -150,7 +165,8 @@ TEST_F(KeyValueStoreTest, AFileThatCannotBeWrittenIsSetAsideOrElseLeftForAReplac
             EXPECT_TRUE(exists(Aside));
             return;
         }
-        ExpectLogged(fmt::format("It is left where it is, and the game is kept in {0}", Replacement.string()));
+        ExpectLogged(fmt::format("so it is left where it is"));
+        ExpectLogged(fmt::format("The game is kept in {0} instead", Replacement.string()));
         EXPECT_EQ(KeyValueStore(Folder.Path()).File(), Replacement);
         ExpectLogged(File.string() + " still cannot be set aside");
     }
