@@ -49,8 +49,9 @@ Database::Database(std::filesystem::path rPath, Journal nJournal)
     sqlite3_busy_timeout(connection, BusyMilliseconds);
     if (const char* mode = ModeOf(nJournal)) {
         const std::vector<Row> chosen = Execute(fmt::format("PRAGMA journal_mode = {0}", mode).c_str());
-        // SQLite keeps the mode it had when it cannot change it, as on a file that others have open.
-        if (chosen.size() != 1 || chosen[0].at(0) != mode)
+        // SQLite keeps the mode it had when it cannot change it, as on a file that others have open. Readers beside
+        // the writer need the log; the other modes differ only in how, and a database in memory keeps its own.
+        if (nJournal == Journal::WriteAhead && (chosen.size() != 1 || chosen[0].at(0) != mode))
             throw IoError("Cannot use {0}: it keeps its journal mode {1}", mPath.string(),
                           chosen.empty() ? "" : chosen[0].at(0));
     }

@@ -55,6 +55,7 @@ void Player::EnterGame() {
 
 void Player::LoadData() {
     Deref(mData).Load();
+    RebaseTimers(0);
     StageMgr.LoadData();
     CurrentDisplayPlanetID = Data().CurrentPlanetId;
     if (Data().GameNavigationStep > LastRestartingStep)
@@ -119,14 +120,15 @@ void Player::CalcNowTimeStamp() {
     // A clock set before 1970 stops the game clock at its first second rather than going below it: a stamp of 0 marks
     // a new player, who is given the starting gold in place of what they have.
     NowTimeStamp = std::max<std::int64_t>(seconds.count(), 1);
-    if (mData)
-        RebaseTimers(std::max<std::int64_t>(previous - NowTimeStamp, 0));
+    if (mData && previous > NowTimeStamp)
+        RebaseTimers(previous - NowTimeStamp);
 }
 
 /// The wall clock steps back now and then (the autumn change of local time does, for every player), and a timer that
 /// waits for a later second would wait until the clock caught up. So each stamp goes back as far as the clock went,
-/// and what was due in n seconds is due in n seconds still; a stamp later than now (the clock went back while the game
-/// was closed) counts as now. A stamp of 0 stays: it means never. The time away is counted as before, from the stamp.
+/// and what was due in n seconds is due in n seconds still; a stamp still later than now counts as now, as does a
+/// saved one when the clock went back while the game was closed. A stamp of 0 stays: it means never. The time away is
+/// counted as before, from the stamp.
 void Player::RebaseTimers(std::int64_t nSetBack) {
     if (nSetBack > 0)
         Log::Info("The clock has gone back {0} s, and the game's timers go back with it.", nSetBack);

@@ -165,7 +165,7 @@ TEST_F(KeyValueStoreTest, AFileThatCannotBeWrittenIsSetAsideOrElseLeftForAReplac
             EXPECT_TRUE(exists(Aside));
             return;
         }
-        ExpectLogged(fmt::format("so it is left where it is"));
+        ExpectLogged("so it is left where it is");
         ExpectLogged(fmt::format("The game is kept in {0} instead", Replacement.string()));
         EXPECT_EQ(KeyValueStore(Folder.Path()).File(), Replacement);
         ExpectLogged(File.string() + " still cannot be set aside");

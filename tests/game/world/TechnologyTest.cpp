@@ -58,8 +58,10 @@ TEST_F(TechnologyTest, ACoolDownLastsAsLongWhenTheClockIsSetBack) {
 
     // The clock went back while the game was closed: the saved stamp lies ahead of it.
     Me().GetTechByID(1)->LastDoTime = Me().NowTimeStamp + 3600;
-    EXPECT_THAT((std::vector{BoxesAfter(1), BoxesAfter(29), BoxesAfter(1)}), ElementsAre(3, 3, 4));
-    EXPECT_LE(Me().GetTechByID(1)->LastDoTime, Me().NowTimeStamp);
+    Data().SetDirty();
+    Save();
+    Relaunch();
+    EXPECT_THAT((std::vector{BoxesAfter(0), BoxesAfter(29), BoxesAfter(1)}), ElementsAre(3, 3, 4));
 }
 
 TEST_F(TechnologyTest, NewBoxesComeLastAndNothingActsWhileTheMoveIsOnOffer) {
