@@ -55,7 +55,7 @@ void Player::EnterGame() {
 
 void Player::LoadData() {
     Deref(mData).Load();
-    RebaseTimers(0);
+    mHasUncheckedStamps = true;
     StageMgr.LoadData();
     CurrentDisplayPlanetID = Data().CurrentPlanetId;
     if (Data().GameNavigationStep > LastRestartingStep)
@@ -120,8 +120,9 @@ void Player::CalcNowTimeStamp() {
     // A clock set before 1970 stops the game clock at its first second rather than going below it: a stamp of 0 marks
     // a new player, who is given the starting gold in place of what they have.
     NowTimeStamp = std::max<std::int64_t>(seconds.count(), 1);
-    if (mData && previous > NowTimeStamp)
-        RebaseTimers(previous - NowTimeStamp);
+    // Those saved are looked at once the game runs, so that a launch that fails leaves the saved game as it was.
+    if (mData && (previous > NowTimeStamp || std::exchange(mHasUncheckedStamps, false)))
+        RebaseTimers(std::max<std::int64_t>(previous - NowTimeStamp, 0));
 }
 
 /// The wall clock steps back now and then (the autumn change of local time does, for every player), and a timer that

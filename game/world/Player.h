@@ -123,6 +123,8 @@ private:
     GM mGMMgr;
     /// The second in which the technologies last acted.
     std::int64_t mLastRefreshCat = 0;
+    /// The saved record's stamps have not yet been held against the clock.
+    bool mHasUncheckedStamps = false;
 };
 
 } // namespace Game
