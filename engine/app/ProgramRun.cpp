@@ -20,15 +20,13 @@ ProgramRun::ProgramRun() {
         storeFailure = rFailure.what();
     }
     mLog.emplace();
-    // Without a store the game would lose whatever is played, so it tells why over the window instead.
+    // Without a store the game would lose whatever is played. The scene still opens, to tell why in the window.
     if (storeFailure)
         Application::FailToStart(*storeFailure);
     mHasStore = !storeFailure;
 }
 
 void ProgramRun::Start(const std::string& rScene) {
-    if (!mHasStore)
-        return;
     try {
         Font::Default()->CheckFiles();
         Assets::OpenScene(rScene);

@@ -16,8 +16,7 @@ public:
     ProgramRun();
 
     /// Opens the scene, starts its components and tells them that the program has the focus. A font or scene that
-    /// cannot be read fails the launch (Application::FailToStart), and so does a store that did not open, before
-    /// anything else.
+    /// cannot be read fails the launch (Application::FailToStart).
     void Start(const std::string& rScene = StartScene);
     /// Tells the components that the program quits, saves the store with a last generation, and shuts the runtime
     /// down. False when the launch failed.

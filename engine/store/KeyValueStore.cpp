@@ -16,8 +16,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
+/// A store that cannot be made is tried once in a run, and its failure told to every caller.
 struct DataFolderStore {
-    KeyValueStore Store{Paths::DataFolder()};
+    DataFolderStore() {
+        try {
+            Store.emplace(Paths::DataFolder());
+        } catch (const FolderTakenError&) {
+            throw;
+        } catch (const IoError& rFailure) {
+            Failure =
+                fmt::format("No saved game can be kept in {0}. {1}", Paths::DataFolder().string(), rFailure.what());
+        }
+    }
+
+    std::optional<KeyValueStore> Store;
+    std::string Failure;
 };
 
 /// What stops the store from using the file and those beside it in place, as in "save.db-wal is a folder".
@@ -46,7 +59,10 @@ void MoveWithCompanions(const fs::path& rFrom, const fs::path& rTo) {
 } // namespace
 
 KeyValueStore& KeyValueStore::Instance() {
-    return Runtime::Local<DataFolderStore>().Store;
+    DataFolderStore& folder = Runtime::Local<DataFolderStore>();
+    if (!folder.Store)
+        throw IoError("{0}", folder.Failure);
+    return *folder.Store;
 }
 
 KeyValueStore::KeyValueStore(const fs::path& rFolder)

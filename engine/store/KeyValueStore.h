@@ -25,7 +25,7 @@ public:
     /// Of four kilobytes each: four cost a frame well under a millisecond.
     static constexpr int GenerationPagesPerFrame = 4;
 
-    /// The store of `Paths::DataFolder()`, opened on first use.
+    /// The store of `Paths::DataFolder()`, opened on first use. Where none can be made, every call throws why.
     static KeyValueStore& Instance();
 
     /// Refuses a folder that another store has open with `FolderTakenError`. A "save.db" that is no readable store, or

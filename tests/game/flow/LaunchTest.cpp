@@ -116,6 +116,9 @@ TEST(Launch, WhereNoStoreCanBeMadeItSaysWhyInItsLogAndOverTheWindow) {
         play.AllowError("The game cannot start");
         ASSERT_TRUE(Application::StartFailure());
         EXPECT_THAT(*Application::StartFailure(), HasSubstr(KeyValueStore::ReplacementName));
+        play.Wait(1);
+        EXPECT_EQ(LoadingView_Orvane::Instance().TextTips->Text(), Application::StartFailure());
+        EXPECT_FALSE(GameMainLogic::Instance().MainLogicObj->IsStarted());
         EXPECT_THROW(play.Quit(), Drive::DriveError);
     }
     EXPECT_THAT(LogCapture::Current().TakeErrors(),
