@@ -11,7 +11,8 @@ class ProgramRun {
 public:
     static constexpr const char* StartScene = "Start";
 
-    /// Claims the data folder and starts the log there. Throws IoError when another run has it.
+    /// Claims the data folder, opens its store and starts the log there. Throws `FolderTakenError` when another run has
+    /// the folder; a store that cannot be opened at all fails the launch (Application::FailToStart).
     ProgramRun();
 
     /// Opens the scene, starts its components and tells them that the program has the focus. A font or scene that
@@ -23,6 +24,7 @@ public:
 
 private:
     std::optional<LogFile> mLog;
+    bool mHasStore = false;
 };
 
 } // namespace Orvane

@@ -5,6 +5,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <memory>
 #include <unistd.h>
@@ -77,12 +78,34 @@ void CreateFolder(const fs::path& rFolder) {
         Fail("create the folder", rFolder, error);
 }
 
+std::optional<std::string> WhyNotReadWritable(const fs::path& rPath) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(rPath, error);
+    if (status.type() == fs::file_type::not_found)
+        return std::nullopt;
+    if (error)
+        return fmt::format("cannot be looked at: {0}", error.message());
+    // A link's target may be anything, even nothing: what is written through it would go wherever it points.
+    if (fs::is_symlink(status))
+        return "is a link";
+    if (fs::is_directory(status))
+        return "is a folder";
+    if (!fs::is_regular_file(status))
+        return "is no ordinary file";
+    const int descriptor = open(rPath.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return fmt::format("cannot be opened to read and write it: {0}", LastError().message());
+    close(descriptor);
+    return std::nullopt;
+}
+
 fs::path UnusedName(const fs::path& rPath, std::string_view rLabel) {
     for (int number = 1;; ++number) {
         fs::path candidate = rPath;
         candidate.replace_filename(
             fmt::format("{0}-{1}-{2}{3}", rPath.stem().string(), rLabel, number, rPath.extension().string()));
-        if (!fs::exists(candidate))
+        // A link that leads nowhere takes the name all the same.
+        if (!fs::exists(fs::symlink_status(candidate)))
             return candidate;
     }
 }

@@ -27,16 +27,43 @@ Database::Row ReadRow(sqlite3_stmt* rStatement) {
     return row;
 }
 
+const char* ModeOf(Database::Journal nJournal) {
+    switch (nJournal) {
+    // Truncating the journal commits as durably as deleting it, without also having to sync the folder.
+    case Database::Journal::Rollback: return "truncate";
+    case Database::Journal::WriteAhead: return "wal";
+    case Database::Journal::None: return "off";
+    case Database::Journal::AsItIs: break;
+    }
+    return nullptr;
+}
+
 } // namespace
 
-Database::Database(std::filesystem::path rPath) : mPath(std::move(rPath)), mConnection(nullptr, &sqlite3_close) {
+Database::Database(std::filesystem::path rPath, Journal nJournal)
+    : mPath(std::move(rPath)), mConnection(nullptr, &sqlite3_close) {
     sqlite3* connection = nullptr;
     const int result = sqlite3_open(mPath.c_str(), &connection);
     mConnection.reset(connection);
     Check(result);
-    // Truncating the journal commits as durably as deleting it, without also having to sync the folder.
-    Execute("PRAGMA journal_mode = TRUNCATE");
-    Execute("PRAGMA synchronous = FULL");
+    sqlite3_busy_timeout(connection, BusyMilliseconds);
+    if (const char* mode = ModeOf(nJournal)) {
+        const std::vector<Row> chosen = Execute(fmt::format("PRAGMA journal_mode = {0}", mode).c_str());
+        // SQLite keeps the mode it had when it cannot change it, as on a file that others have open. Readers beside
+        // the writer need the log; the other modes differ only in how, and a database in memory keeps its own.
+        if (nJournal == Journal::WriteAhead && (chosen.size() != 1 || chosen[0].at(0) != mode))
+            throw IoError("Cannot use {0}: it keeps its journal mode {1}", mPath.string(),
+                          chosen.empty() ? "" : chosen[0].at(0));
+    }
+    // With write-ahead logging, FULL syncs the log at every commit, so that a commit survives the power going.
+    Execute(nJournal == Journal::None ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = FULL");
+}
+
+std::vector<std::filesystem::path> Database::FilesOf(const std::filesystem::path& rFile) {
+    std::vector<std::filesystem::path> files{rFile};
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+        files.push_back(rFile.string() + suffix);
+    return files;
 }
 
 std::vector<Database::Row> Database::Execute(const char* rSql, const std::vector<Parameter>& rParameters) {
@@ -56,6 +83,11 @@ std::vector<Database::Row> Database::Execute(const char* rSql, const std::vector
 }
 
 void Database::Transaction(const std::function<void()>& rWork) {
+    // With a write-ahead log SQLite does not look for itself: the log would take the writes of a file that is gone.
+    int hasMoved = 0;
+    sqlite3_file_control(mConnection.get(), "main", SQLITE_FCNTL_HAS_MOVED, &hasMoved);
+    if (hasMoved)
+        throw DamagedDatabaseError("Cannot use {0}: it has been deleted or replaced", mPath.string());
     Execute("BEGIN IMMEDIATE");
     try {
         rWork();
@@ -65,6 +97,18 @@ void Database::Transaction(const std::function<void()>& rWork) {
         sqlite3_exec(mConnection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+bool Database::Checkpoint() {
+    int logged = 0;
+    int copied = 0;
+    const int result =
+        sqlite3_wal_checkpoint_v2(mConnection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
+    // Busy: another connection is copying it already.
+    if (result == SQLITE_BUSY)
+        return false;
+    Check(result);
+    return copied == logged;
 }
 
 void Database::Check(int nResult) const {

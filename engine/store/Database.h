@@ -25,8 +25,27 @@ public:
     using Parameter = std::variant<std::string, std::int64_t, double>;
     using Row = std::vector<std::string>;
 
+    /// How a file keeps a transaction whole when the program or the machine stops half-way.
+    enum class Journal {
+        /// Whichever the file has already: for a look at a file that someone else writes.
+        AsItIs,
+        /// A journal beside the file while a transaction writes; the file is alone at rest.
+        Rollback,
+        /// A log beside the file takes the writes and is copied into it from time to time, so that a program that reads
+        /// the file never stops another that writes it.
+        WriteAhead,
+        /// None: for a file that is thrown away unless it is complete.
+        None,
+    };
+
+    /// Another connection may hold the file for this long before a statement gives up.
+    static constexpr int BusyMilliseconds = 200;
+
     /// Creates the file when it is missing.
-    explicit Database(std::filesystem::path rPath);
+    explicit Database(std::filesystem::path rPath, Journal nJournal = Journal::AsItIs);
+
+    /// The file and those that SQLite keeps beside it: its journal, its write-ahead log and that log's index.
+    static std::vector<std::filesystem::path> FilesOf(const std::filesystem::path& rFile);
 
     /// Runs one statement with its "?" places filled in, and returns its rows as texts.
     std::vector<Row> Execute(const char* rSql, const std::vector<Parameter>& rParameters = {});
@@ -34,6 +53,10 @@ public:
     /// Everything the work does is on disk when this returns. When it throws nothing is, unless only the last sync
     /// failed: then all of it may be.
     void Transaction(const std::function<void()>& rWork);
+
+    /// Copies what the write-ahead log holds into the file, as far as the readers of older states allow, and tells
+    /// whether that was all of it.
+    bool Checkpoint();
 
 private:
     friend class DatabaseCopy;

@@ -1,7 +1,5 @@
 #include "engine/store/FolderLock.h"
 
-#include "engine/base/Errors.h"
-
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -19,7 +17,7 @@ FolderLock::FolderLock(const std::filesystem::path& rFolder)
     if (mDescriptor >= 0)
         close(mDescriptor);
     if (reason == EWOULDBLOCK)
-        throw IoError("Another game is already running on the data folder {0}", rFolder.string());
+        throw FolderTakenError("Another game is already running on the data folder {0}", rFolder.string());
     throw IoError("Cannot use the data folder {0}: {1}", rFolder.string(), std::strerror(reason));
 }
 

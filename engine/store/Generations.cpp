@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <optional>
 #include <ranges>
 
@@ -33,8 +34,8 @@ std::optional<int> NumberOf(const fs::path& rFile, const fs::path& rStorePath) {
 
 void RemoveWithJournal(const fs::path& rFile) {
     std::error_code ignored;
-    fs::remove(rFile, ignored);
-    fs::remove(rFile.string() + "-journal", ignored);
+    for (const fs::path& file : Database::FilesOf(rFile))
+        fs::remove(file, ignored);
 }
 
 void CheckWhole(Database& rDatabase, const fs::path& rFile) {
@@ -83,9 +84,16 @@ void Generations::Step(int nPages) {
 }
 
 void Generations::Abandon() {
-    if (!mCopy && !fs::exists(mNewFile))
+    const fs::file_status status = fs::symlink_status(mNewFile);
+    if (!mCopy && !fs::exists(status))
         return;
     mCopy.reset();
+    // The name is the copy's alone: a folder there would stop every copy.
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        Log::Warning("{0} is no file, and is removed to make way for the next copy of the save.", mNewFile.string());
+        std::error_code ignored;
+        fs::remove_all(mNewFile, ignored);
+    }
     RemoveWithJournal(mNewFile);
 }
 
@@ -98,10 +106,25 @@ void Generations::Keep() {
     mCopy.reset();
 
     std::vector<fs::path> files = Files();
+    if (!files.empty() && NumberOf(files.back(), mStorePath) == std::numeric_limits<int>::max())
+        Renumber(files);
     files.push_back(FileNumbered(files.empty() ? 1 : *NumberOf(files.back(), mStorePath) + 1));
     fs::rename(mNewFile, files.back());
     for (auto oldest = files.begin(); files.end() - oldest > Kept; ++oldest)
         RemoveWithJournal(*oldest);
+}
+
+/// Numbers them from 1 on, oldest first. Each takes a number below its own that no later one has, so that the order
+/// holds at every step.
+void Generations::Renumber(std::vector<fs::path>& rFiles) const {
+    Log::Info("The copies of the save have reached the highest number, and are numbered from 1 again.");
+    int number = 0;
+    for (fs::path& file : rFiles) {
+        fs::path renumbered = FileNumbered(++number);
+        if (renumbered != file)
+            fs::rename(file, renumbered);
+        file = std::move(renumbered);
+    }
 }
 
 std::vector<Generations::Generation> Generations::Read() const {

@@ -47,6 +47,8 @@ private:
     std::vector<std::filesystem::path> Files() const;
     std::filesystem::path FileNumbered(int nNumber) const;
     void Keep();
+    /// For when the newest has the highest number there is.
+    void Renumber(std::vector<std::filesystem::path>& rFiles) const;
 
     std::filesystem::path mStorePath;
     std::filesystem::path mNewFile;

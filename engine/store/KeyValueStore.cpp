@@ -16,22 +16,63 @@ namespace fs = std::filesystem;
 
 namespace {
 
+/// A store that cannot be made is tried once in a run, and its failure told to every caller.
 struct DataFolderStore {
-    KeyValueStore Store{Paths::DataFolder()};
+    DataFolderStore() {
+        try {
+            Store.emplace(Paths::DataFolder());
+        } catch (const FolderTakenError&) {
+            throw;
+        } catch (const IoError& rFailure) {
+            Failure =
+                fmt::format("No saved game can be kept in {0}. {1}", Paths::DataFolder().string(), rFailure.what());
+        }
+    }
+
+    std::optional<KeyValueStore> Store;
+    std::string Failure;
 };
+
+/// What stops the store from using the file and those beside it in place, as in "save.db-wal is a folder".
+std::optional<std::string> FaultOfStoreFile(const fs::path& rFile) {
+    for (const fs::path& file : Database::FilesOf(rFile))
+        if (const std::optional<std::string> fault = Files::WhyNotReadWritable(file))
+            return fmt::format("{0} {1}", file.string(), *fault);
+    return std::nullopt;
+}
+
+/// Renames a database file, or throws; then its journal and its log, which belong to it and would be played back into
+/// whatever file takes the old name. One of those that cannot be moved is removed.
+void MoveWithCompanions(const fs::path& rFrom, const fs::path& rTo) {
+    fs::rename(rFrom, rTo);
+    const std::vector<fs::path> from = Database::FilesOf(rFrom);
+    const std::vector<fs::path> to = Database::FilesOf(rTo);
+    for (std::size_t index = 1; index < from.size(); ++index) {
+        std::error_code failure;
+        if (fs::exists(fs::symlink_status(from[index])))
+            fs::rename(from[index], to[index], failure);
+        if (failure)
+            fs::remove(from[index], failure);
+    }
+}
 
 } // namespace
 
 KeyValueStore& KeyValueStore::Instance() {
-    return Runtime::Local<DataFolderStore>().Store;
+    DataFolderStore& folder = Runtime::Local<DataFolderStore>();
+    if (!folder.Store)
+        throw IoError("{0}", folder.Failure);
+    return *folder.Store;
 }
 
 KeyValueStore::KeyValueStore(const fs::path& rFolder)
-    : mPath(rFolder / FileName), mGenerations(mPath), mLastGenerationTime(Time::RealSinceStartup()) {
+    : mMainPath(rFolder / FileName), mPath(mMainPath), mGenerations(mMainPath),
+      mLastGenerationTime(Time::RealSinceStartup()) {
     Files::CreateFolder(rFolder);
     mLock = std::make_unique<FolderLock>(rFolder);
     // What a crash cut short.
     mGenerations.Abandon();
+    ChooseFile();
     try {
         Open();
     } catch (const DamagedDatabaseError& rError) {
@@ -42,10 +83,53 @@ KeyValueStore::KeyValueStore(const fs::path& rFolder)
 
 KeyValueStore::~KeyValueStore() = default;
 
+void KeyValueStore::ChooseFile() {
+    const fs::path replacement = ReplacementPath();
+    if (fs::exists(fs::symlink_status(replacement))) {
+        const std::optional<std::string> fault = FaultOfStoreFile(replacement);
+        if (!fault)
+            return PutReplacementBack();
+        SetUnusableFileAside(replacement, *fault);
+    }
+    if (const std::optional<std::string> fault = FaultOfStoreFile(mMainPath);
+        fault && !SetUnusableFileAside(mMainPath, *fault)) {
+        mPath = replacement;
+        Log::Warning("The game is kept in {0} instead.", mPath.string());
+    }
+}
+
+void KeyValueStore::PutReplacementBack() {
+    const fs::path replacement = ReplacementPath();
+    try {
+        std::string old;
+        if (fs::exists(fs::symlink_status(mMainPath)))
+            old = fmt::format(" The old one is kept as {0}.", SetAside(mMainPath).string());
+        MoveWithCompanions(replacement, mMainPath);
+        Log::Warning("The game saved in {0} takes the place of {1} again.{2}", replacement.string(), FileName, old);
+    } catch (const fs::filesystem_error& rFailure) {
+        mPath = replacement;
+        Log::Warning("{0} still cannot be set aside ({1}), so the game is kept in {2}.", mMainPath.string(),
+                     rFailure.code().message(), replacement.string());
+    }
+}
+
+bool KeyValueStore::SetUnusableFileAside(const fs::path& rFile, const std::string& rReason) const {
+    // The generations hold the game, and the store's recovery takes it from them.
+    try {
+        Log::Warning("{0}. It is kept as {1}, and a new one takes its place.", rReason, SetAside(rFile).string());
+        return true;
+    } catch (const fs::filesystem_error& rFailure) {
+        Log::Warning("{0}, and it cannot be set aside ({1}), so it is left where it is.", rReason,
+                     rFailure.code().message());
+        return false;
+    }
+}
+
 void KeyValueStore::Open() {
     mValues.clear();
-    mDatabase = std::make_unique<Database>(mPath);
+    mDatabase = std::make_unique<Database>(mPath, Database::Journal::WriteAhead);
     mDatabase->Execute("CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value TEXT)");
+    mDatabase->Checkpoint();
     for (Database::Row& row : mDatabase->Execute("SELECT key, value FROM kv"))
         mValues[row[0]] = std::move(row[1]);
 }
@@ -56,42 +140,49 @@ void KeyValueStore::SetUnreadableFileAside(const std::string& rReason) {
 }
 
 fs::path KeyValueStore::SetFileAside() {
-    const fs::path aside = Files::UnusedName(mPath, "damaged");
-    fs::rename(mPath, aside);
+    // A connection that closes copies its log into its file and then removes the log by name.
     mDatabase.reset();
-    // Its journal belongs to it, and would be played back into the next file.
-    const fs::path journal = mPath.string() + "-journal";
-    if (fs::exists(journal))
-        fs::rename(journal, aside.string() + "-journal");
+    return SetAside(mPath);
+}
+
+fs::path KeyValueStore::SetAside(const fs::path& rFile) const {
+    const fs::path aside = Files::UnusedName(mMainPath, "damaged");
+    MoveWithCompanions(rFile, aside);
     return aside;
 }
 
 void KeyValueStore::Rebuild(const std::string& rReason) {
     mGenerations.Abandon();
     std::string kept = "nothing was left of it";
-    try {
-        if (fs::exists(mPath))
+    if (fs::exists(fs::symlink_status(mPath))) {
+        try {
             kept = "what was left of it is kept as " + SetFileAside().string();
-    } catch (const fs::filesystem_error& rFailure) {
-        throw IoError("{0}. It cannot be set aside: {1}", rReason, rFailure.what());
+        } catch (const fs::filesystem_error& rFailure) {
+            if (mPath == ReplacementPath())
+                throw IoError("{0}. It cannot be set aside: {1}", rReason, rFailure.what());
+            kept = fmt::format("it is left where it is, since it cannot be set aside ({0})", rFailure.code().message());
+            mPath = ReplacementPath();
+        }
     }
     mIsLost = true;
-    Log::Warning("{0}. The file can no longer be written, so {1}, and a new one is written with the whole game.",
-                 rReason, kept);
+    Log::Warning("{0}. The file can no longer be written, so {1}, and a new one is written with the whole game{2}.",
+                 rReason, kept, mPath == mMainPath ? "" : " as " + mPath.string());
     WriteAll();
 }
 
 void KeyValueStore::WriteAll() {
     mDatabase.reset();
-    std::error_code missing;
-    fs::remove(mPath, missing);
-    fs::remove(mPath.string() + "-journal", missing);
-    mDatabase = std::make_unique<Database>(mPath);
+    for (const fs::path& file : Database::FilesOf(mPath)) {
+        std::error_code missing;
+        fs::remove(file, missing);
+    }
+    mDatabase = std::make_unique<Database>(mPath, Database::Journal::WriteAhead);
     mDatabase->Transaction([this] {
         mDatabase->Execute("CREATE TABLE kv(key TEXT PRIMARY KEY, value TEXT)");
         for (const auto& [key, value] : mValues)
             mDatabase->Execute("INSERT INTO kv(key, value) VALUES(?, ?)", {key, value});
     });
+    mDatabase->Checkpoint();
     mPending.clear();
     mIsLost = false;
     mHasFlushedSinceGeneration = true;
@@ -134,6 +225,12 @@ void KeyValueStore::Flush() {
         WritePending();
     } catch (const DamagedDatabaseError& rFailure) {
         Rebuild(rFailure.what());
+    } catch (const IoError& rFailure) {
+        // A file that has been made read-only fails as a failing disk does; only a look at it tells them apart.
+        const std::optional<std::string> fault = Files::WhyNotReadWritable(mPath);
+        if (!fault)
+            throw;
+        Rebuild(fmt::format("{0}. It {1}", rFailure.what(), *fault));
     }
 }
 
@@ -148,6 +245,19 @@ void KeyValueStore::WritePending() {
     });
     mPending.clear();
     mHasFlushedSinceGeneration = true;
+    // The commit is in the log; copying it into the file now keeps the log short, and finds a file that can no
+    // longer be written while the game still holds everything.
+    NoteReader(!mDatabase->Checkpoint());
+}
+
+void KeyValueStore::NoteReader(bool bIsReading) {
+    if (bIsReading == std::exchange(mIsReadBeside, bIsReading))
+        return;
+    if (bIsReading)
+        Log::Info("Another program is reading {0}, so the game saves into {0}-wal beside it until it lets go.",
+                  mPath.string());
+    else
+        Log::Info("{0} holds the whole game again.", mPath.string());
 }
 
 fs::path KeyValueStore::CopyAside(const std::string& rLabel) {
@@ -159,8 +269,8 @@ fs::path KeyValueStore::CopyAside(const std::string& rLabel) {
     } catch (const IoError&) {
         // Half a copy would be taken for a whole one.
         std::error_code ignored;
-        fs::remove(copy, ignored);
-        fs::remove(copy.string() + "-journal", ignored);
+        for (const fs::path& file : Database::FilesOf(copy))
+            fs::remove(file, ignored);
         throw;
     }
     return copy;

@@ -18,16 +18,20 @@ class FolderLock;
 class KeyValueStore {
 public:
     static constexpr const char* FileName = "save.db";
+    /// Holds the store while "save.db" can neither be used nor set aside, and takes its place as soon as it can.
+    static constexpr const char* ReplacementName = "save-replacement.db";
     /// Real seconds between two generations that frames write.
     static constexpr double GenerationSeconds = 60;
     /// Of four kilobytes each: four cost a frame well under a millisecond.
     static constexpr int GenerationPagesPerFrame = 4;
 
-    /// The store of `Paths::DataFolder()`, opened on first use.
+    /// The store of `Paths::DataFolder()`, opened on first use. Where none can be made, every call throws why.
     static KeyValueStore& Instance();
 
-    /// Refuses a folder that another store has open. A file that is no readable store is renamed to
-    /// "save-damaged-N.db", with a warning, and the store starts empty.
+    /// Refuses a folder that another store has open with `FolderTakenError`. A "save.db" that is no readable store, or
+    /// that cannot be read and written in place, is renamed to "save-damaged-N.db", with a warning, and the store
+    /// starts empty; where it cannot even be renamed it is left, and the store is kept in ReplacementName. Throws
+    /// `IoError` when no store can be made at all.
     explicit KeyValueStore(const std::filesystem::path& rFolder);
     ~KeyValueStore();
 
@@ -39,9 +43,13 @@ public:
     void DeleteAll();
 
     /// Writes every change since the last flush in one durable transaction. When that fails the file has all of them or
-    /// none, and they stay pending for the next flush. A file that has been deleted or damaged meanwhile is set aside
-    /// as "save-damaged-N.db", with a warning, and a new one receives everything that the store holds.
+    /// none, and they stay pending for the next flush. A file that has been deleted, damaged or made read-only
+    /// meanwhile is set aside as "save-damaged-N.db" (or left, when it cannot be moved), with a warning, and a new one
+    /// receives everything that the store holds.
     void Flush();
+
+    /// The file that holds the store.
+    const std::filesystem::path& File() const { return mPath; }
 
     /// Copies what has been flushed to a new file "save-<label>-N.db" and returns its path.
     std::filesystem::path CopyAside(const std::string& rLabel);
@@ -57,11 +65,22 @@ public:
     std::vector<Generations::Generation> ReadGenerations() const { return mGenerations.Read(); }
 
 private:
+    /// Settles which file holds the store, before it is opened.
+    void ChooseFile();
+    /// Where the replacement has been written, the main file cannot have been.
+    void PutReplacementBack();
+    /// Tells whether it could be moved; one that cannot is left where it is.
+    bool SetUnusableFileAside(const std::filesystem::path& rFile, const std::string& rReason) const;
     void Open();
     void SetUnreadableFileAside(const std::string& rReason);
-    /// Renames the file, and its journal, to "save-damaged-N.db" and gives the new name.
+    /// Closes the file, renames it with those beside it to "save-damaged-N.db" and gives the new name.
     std::filesystem::path SetFileAside();
+    /// Renames a file with those beside it to "save-damaged-N.db" and gives the new name.
+    std::filesystem::path SetAside(const std::filesystem::path& rFile) const;
+    std::filesystem::path ReplacementPath() const { return mMainPath.parent_path() / ReplacementName; }
     void WritePending();
+    /// Logs when another program begins, and ends, to hold an older state of the file.
+    void NoteReader(bool bIsReading);
     /// Sets what is left of a file that cannot be used any longer aside, and writes the whole store to a new one.
     void Rebuild(const std::string& rReason);
     /// Makes the file anew with everything that the store holds.
@@ -69,6 +88,9 @@ private:
     bool IsGenerationDue() const;
     void AttemptGeneration(int nPages, bool bIsDue);
 
+    /// "save.db", which names the generations and what is set aside too.
+    std::filesystem::path mMainPath;
+    /// The file in use: "save.db", or the replacement.
     std::filesystem::path mPath;
     std::unique_ptr<FolderLock> mLock;
     std::unique_ptr<Database> mDatabase;
@@ -82,6 +104,7 @@ private:
     bool mHasFlushedSinceGeneration = false;
     double mLastGenerationTime;
     bool mIsGenerationFailing = false;
+    bool mIsReadBeside = false;
 };
 
 } // namespace Orvane

@@ -55,6 +55,7 @@ void Player::EnterGame() {
 
 void Player::LoadData() {
     Deref(mData).Load();
+    mHasUncheckedStamps = true;
     StageMgr.LoadData();
     CurrentDisplayPlanetID = Data().CurrentPlanetId;
     if (Data().GameNavigationStep > LastRestartingStep)
@@ -114,7 +115,36 @@ std::string Player::GetRandomName() const {
 }
 
 void Player::CalcNowTimeStamp() {
+    const std::int64_t previous = NowTimeStamp;
     NowTimeStamp = ClockSecondNow();
+    // Those saved are looked at once the game runs, so that a launch that fails leaves the saved game as it was.
+    if (mData && (previous > NowTimeStamp || std::exchange(mHasUncheckedStamps, false)))
+        RebaseTimers(std::max<std::int64_t>(previous - NowTimeStamp, 0));
+}
+
+/// The wall clock steps back now and then (the autumn change of local time does, for every player), and a timer that
+/// waits for a later second would wait until the clock caught up. So each stamp goes back as far as the clock went,
+/// and what was due in n seconds is due in n seconds still; a stamp still later than now counts as now, as does a
+/// saved one when the clock went back while the game was closed. A stamp of 0 stays: it means never. The time away is
+/// counted as before, from the stamp.
+void Player::RebaseTimers(std::int64_t nSetBack) {
+    if (nSetBack > 0)
+        Log::Info("The clock has gone back {0} s, and the game's timers go back with it.", nSetBack);
+    bool isChanged = false;
+    const auto rebase = [&](std::int64_t& rStamp) {
+        const std::int64_t rebased = std::clamp<std::int64_t>(rStamp - nSetBack, 1, NowTimeStamp);
+        if (rStamp <= 0 || rebased == rStamp)
+            return;
+        rStamp = rebased;
+        isChanged = true;
+    };
+    PlayerData& data = Data();
+    rebase(data.LastIncProductionTime);
+    for (Tech& tech : data.TechList)
+        rebase(tech.LastDoTime);
+    if (isChanged)
+        data.SetDirty();
+    rebase(mLastRefreshCat);
 }
 
 void Player::FrequencySave(double fRealTime) {

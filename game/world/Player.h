@@ -109,6 +109,7 @@ private:
     Player() = default;
 
     std::int64_t SecondsSinceLastCredit() const;
+    void RebaseTimers(std::int64_t nSetBack);
     /// Null when the early tutorial steps may be played again; otherwise what the player has got beyond them.
     std::optional<std::string> ProgressBeyondEarlySteps();
     /// The best kind known on the planets that are open.
@@ -122,6 +123,8 @@ private:
     GM mGMMgr;
     /// The second in which the technologies last acted.
     std::int64_t mLastRefreshCat = 0;
+    /// The saved record's stamps have not yet been held against the clock.
+    bool mHasUncheckedStamps = false;
 };
 
 } // namespace Game

@@ -15,7 +15,7 @@ std::filesystem::path WithFolderMade(const std::filesystem::path& rFile) {
 } // namespace
 
 SqliteRankStore::SqliteRankStore(const std::filesystem::path& rFile, int nMostEntries)
-    : mDatabase(WithFolderMade(rFile)), mMostEntries(nMostEntries) {
+    : mDatabase(WithFolderMade(rFile), Orvane::Database::Journal::Rollback), mMostEntries(nMostEntries) {
     mDatabase.Execute("CREATE TABLE IF NOT EXISTS entry(id INTEGER PRIMARY KEY, board TEXT NOT NULL, "
                       "uid TEXT NOT NULL, score REAL NOT NULL, name TEXT NOT NULL, icon TEXT NOT NULL, "
                       "UNIQUE(board, uid))");

@@ -12,7 +12,11 @@ constexpr std::chrono::minutes TimeBetweenBoxes{2};
 void MainPanelController::UpdateTreasureBox() const {
     // The box's pop-up clears this when it gives its prize.
     bool& isWaiting = Player::Instance().IsTreasureBoxShouldShow;
-    if (Time::LocalNow() >= MainPanel->TimeCountForBox && !MainPanel->IsTimeOut) {
+    // The box is never due later than one spell from now, or a wall clock set back would hold it back as long.
+    const Time::LocalTime now = Time::LocalNow();
+    if (MainPanel->TimeCountForBox > now + TimeBetweenBoxes)
+        MainPanel->TimeCountForBox = now + TimeBetweenBoxes;
+    if (now >= MainPanel->TimeCountForBox && !MainPanel->IsTimeOut) {
         MainPanel->BoxIsActive = true;
         MainPanel->IsTimeOut = true;
         isWaiting = true;

@@ -1,5 +1,6 @@
 #include "engine/base/Time.h"
 #include "engine/platform/Files.h"
+#include "engine/store/Database.h"
 #include "engine/store/KeyValueStore.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/StoredTexts.h"
@@ -84,6 +85,9 @@ TEST_F(GenerationsTest, AreCopiedAMinuteApartOverSeveralFramesAndTheThreeNewestA
     EXPECT_EQ(generations[2].Values.at("record1"), "2");
     EXPECT_GT(generations[0].Taken, generations[1].Taken);
     EXPECT_FALSE(exists(Folder / "save-generation-1.db"));
+    constexpr std::size_t JournalModeByte = 18;
+    EXPECT_EQ(Files::ReadBytes(Folder / "save-generation-4.db").at(JournalModeByte), 1)
+        << "a generation is one file, without a log of writes beside it";
 }
 
 TEST_F(GenerationsTest, APauseCompletesTheDueOneAndTheEndOfARunWritesOne) {
@@ -133,6 +137,24 @@ TEST_F(GenerationsTest, OneThatIsDamagedIsPassedOver) {
     EXPECT_THAT(LogCapture::Current().Lines(), Contains(HasSubstr("save-generation-2.db")));
 }
 
+TEST_F(GenerationsTest, TheNumberingStartsAgainBelowTheHighestNumber) {
+    Store.WriteGeneration();
+    copy_file(Folder / "save-generation-1.db", Folder / "save-generation-2147483647.db");
+    Store.SetString("record0", "newest");
+    Store.Flush();
+    Store.WriteGeneration();
+    EXPECT_THAT(GenerationFiles(), ElementsAre("save-generation-3.db", "save-generation-2.db", "save-generation-1.db"));
+    EXPECT_EQ(Store.ReadGenerations().at(0).Values.at("record0"), "newest");
+}
+
+TEST_F(GenerationsTest, WhateverTakesTheNameOfTheNextOneIsRemoved) {
+    create_directories(Folder / "save-generation-new.db" / "inside");
+    Store.WriteGeneration();
+    EXPECT_THAT(GenerationFiles(), ElementsAre("save-generation-1.db"));
+    EXPECT_FALSE(exists(Folder / "save-generation-new.db"));
+    EXPECT_THAT(LogCapture::Current().Lines(), Contains(HasSubstr("save-generation-new.db is no file")));
+}
+
 TEST_F(GenerationsTest, ThrowingTheStoreAwayThrowsThemAwayToo) {
     Store.WriteGeneration();
     Store.DeleteAll();
@@ -165,13 +187,14 @@ struct Fault {
     bool IsLeftOver;
 };
 
-/// What is left of a page after the disk has damaged it. Changing the file's counter makes the store read it again.
+/// What is left of a page after the disk has damaged it. Another program's commit makes the store read it again.
 void BreakAPage(const fs::path& rFile) {
-    std::fstream file(rFile, std::ios::in | std::ios::out | std::ios::binary);
-    file.seekp(4096);
-    file << std::string(4096, '\xff');
-    file.seekp(24);
-    file << "\x7f\x7f\x7f\x7f";
+    {
+        std::fstream file(rFile, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(4096);
+        file << std::string(4096, '\xff');
+    }
+    Database(rFile).Execute("PRAGMA user_version = 7");
 }
 
 class BrokenStoreTest : public GenerationsTest, public WithParamInterface<Fault> {};

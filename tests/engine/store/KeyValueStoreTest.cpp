@@ -3,13 +3,17 @@
 #include "engine/platform/Files.h"
 #include "engine/store/Database.h"
 #include "tests/support/Failure.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/Unwritable.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace Orvane {
 namespace {
 
+namespace fs = std::filesystem;
 using namespace testing;
 using namespace Testing;
 
@@ -18,8 +22,24 @@ struct KeyValueStoreTest : Test {
         return Database(rFile).Execute("SELECT key, value FROM kv ORDER BY key");
     }
 
+    /// Flushes a text into a store on the folder, and reads it back from another.
+    void ExpectAStoreThatWorks() const {
+        {
+            KeyValueStore store(Folder.Path());
+            store.SetString("a", "1");
+            store.Flush();
+        }
+        EXPECT_EQ(KeyValueStore(Folder.Path()).GetString("a"), "1");
+    }
+
+    static void ExpectLogged(const std::string& rText) {
+        EXPECT_THAT(LogCapture::Current().Lines(), Contains(HasSubstr(rText)));
+    }
+
     TempFolder Folder;
-    std::filesystem::path File = Folder / KeyValueStore::FileName;
+    fs::path File = Folder / KeyValueStore::FileName;
+    fs::path Aside = Folder / "save-damaged-1.db";
+    fs::path Replacement = Folder / KeyValueStore::ReplacementName;
 };
 
 TEST_F(KeyValueStoreTest, OnlyWhatWasFlushedSurvives) {
@@ -77,6 +97,129 @@ TEST_F(KeyValueStoreTest, UnreadableFilesAreSetAsideAndNeverOverwritten) {
     EXPECT_EQ(Files::ReadText(Folder / "save-damaged-1.db"), std::string(5000, 'x'));
     EXPECT_EQ(Files::ReadText(Folder / "save-damaged-2.db"), std::string(5000, 'y'));
     EXPECT_THAT(RowsOf(File), SizeIs(1));
+}
+
+struct OddFile {
+    const char* Name;
+    std::function<void(const fs::path&)> Make;
+    /// As the log tells it after the file's path.
+    const char* Fault;
+};
+
+/// A store with something in it, and something odd beside it.
+std::function<void(const fs::path&)> Beside(const char* rSuffix, std::function<void(const fs::path&)> rMake) {
+    return [=](const fs::path& rFile) {
+        KeyValueStore(rFile.parent_path()).SetString("b", "2");
+        rMake(rFile.string() + rSuffix);
+    };
+}
+
+class OddFileTest : public KeyValueStoreTest, public WithParamInterface<OddFile> {};
+
+TEST_P(OddFileTest, IsSetAsideAsItIsAndANewStoreTakesItsPlace) {
+    GetParam().Make(File);
+    const fs::file_type type = fs::symlink_status(File).type();
+    if (fs::perms::none == fs::status(File).permissions() && CanRead(File))
+        GTEST_SKIP() << "this user reads a file whatever its permissions";
+    ExpectAStoreThatWorks();
+    ExpectLogged(fmt::format("{0}{1}. It is kept as {2}", File.string(), GetParam().Fault, Aside.string()));
+    EXPECT_EQ(fs::symlink_status(Aside).type(), type);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(File)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Each, OddFileTest,
+    Values(OddFile{"Folder", [](const fs::path& rFile) { fs::create_directories(rFile / "inside"); }, " is a folder"},
+           OddFile{"Pipe", [](const fs::path& rFile) { mkfifo(rFile.c_str(), 0600); }, " is no ordinary file"},
+           OddFile{"LinkToTheVoid", [](const fs::path& rFile) { fs::create_symlink("/dev/null", rFile); },
+                   " is a link"},
+           OddFile{"LinkToNothing",
+                   [](const fs::path& rFile) { fs::create_symlink(rFile.parent_path() / "gone.db", rFile); },
+                   " is a link"},
+           OddFile{"Unreadable",
+                   [](const fs::path& rFile) {
+                       KeyValueStore(rFile.parent_path()).SetString("b", "2");
+                       fs::permissions(rFile, fs::perms::none);
+                   },
+                   " cannot be opened to read and write it: Permission denied"},
+           OddFile{"LogIsAFolder", Beside("-wal", [](const fs::path& rFile) { fs::create_directory(rFile); }),
+                   "-wal is a folder"},
+           OddFile{"LogIndexLinksToTheVoid",
+                   Beside("-shm", [](const fs::path& rFile) { fs::create_symlink("/dev/null", rFile); }),
+                   "-shm is a link"}),
+    [](const auto& rInfo) { return rInfo.param.Name; });
+
+TEST_F(KeyValueStoreTest, AFileThatCannotBeWrittenIsSetAsideOrElseLeftForAReplacement) {
+    {
+        KeyValueStore store(Folder.Path());
+        store.SetString("old", "1");
+        store.Flush();
+    }
+    {
+        const Unwritable unwritable(File);
+        if (!unwritable.IsEffective())
+            GTEST_SKIP() << "this user writes a file whatever its permissions";
+        ExpectAStoreThatWorks();
+        ExpectLogged(File.string() + " cannot be opened to read and write it");
+        if (!unwritable.IsImmovable()) {
+            EXPECT_TRUE(exists(Aside));
+            return;
+        }
+        ExpectLogged("so it is left where it is");
+        ExpectLogged(fmt::format("The game is kept in {0} instead", Replacement.string()));
+        EXPECT_EQ(KeyValueStore(Folder.Path()).File(), Replacement);
+        ExpectLogged(File.string() + " still cannot be set aside");
+    }
+    // Mended, it makes way for the replacement, which has the newer game.
+    const KeyValueStore store(Folder.Path());
+    EXPECT_EQ(store.File(), File);
+    EXPECT_EQ(store.GetString("a"), "1");
+    EXPECT_FALSE(exists(Replacement));
+    EXPECT_THAT(RowsOf(Aside), ElementsAre(ElementsAre("old", "1")));
+}
+
+TEST_F(KeyValueStoreTest, AFileThatCannotBeWrittenAnyLongerIsReplacedWithTheWholeStore) {
+    KeyValueStore store(Folder.Path());
+    store.SetString("a", "1");
+    store.Flush();
+    const Unwritable unwritable(File);
+    if (!unwritable.IsImmovable())
+        GTEST_SKIP() << "only an immutable file stops the writes of one that is open already";
+    store.SetString("b", "2");
+    store.Flush();
+    EXPECT_EQ(store.File(), Replacement);
+    ExpectLogged("a new one is written with the whole game as " + Replacement.string());
+    store.SetString("c", "3");
+    store.Flush();
+    EXPECT_THAT(RowsOf(Replacement), ElementsAre(ElementsAre("a", "1"), ElementsAre("b", "2"), ElementsAre("c", "3")));
+}
+
+TEST_F(KeyValueStoreTest, WhereNoStoreCanBeMadeItSaysSo) {
+    fs::create_directory(File);
+    const Unwritable unwritable(Folder.Path());
+    if (!unwritable.IsEffective())
+        GTEST_SKIP() << "this user writes a folder whatever its permissions";
+    EXPECT_THAT(FailureOf([this] { KeyValueStore{Folder.Path()}; }), HasSubstr(Replacement.string()));
+}
+
+TEST_F(KeyValueStoreTest, AProgramReadingTheFileNeverStopsTheStoreWriting) {
+    KeyValueStore store(Folder.Path());
+    store.SetString("a", "old");
+    store.Flush();
+    Database reader(File);
+    reader.Execute("BEGIN");
+    EXPECT_THAT(reader.Execute("SELECT value FROM kv"), ElementsAre(ElementsAre("old")));
+    for (const char* value : {"new", "newer"}) {
+        store.SetString("a", value);
+        EXPECT_EQ(FailureOf([&] { store.Flush(); }), "");
+    }
+    EXPECT_THAT(reader.Execute("SELECT value FROM kv"), ElementsAre(ElementsAre("old")));
+    ExpectLogged("Another program is reading " + File.string());
+    reader.Execute("COMMIT");
+    EXPECT_THAT(RowsOf(File), ElementsAre(ElementsAre("a", "newer")));
+    store.SetString("b", "1");
+    store.Flush();
+    ExpectLogged(File.string() + " holds the whole game again");
 }
 
 TEST_F(KeyValueStoreTest, ACopyKeepsWhatIsDeletedAfterwards) {

@@ -83,9 +83,12 @@ public:
             throw Error("The game did not launch. Its log:\n{0}", Log());
     }
 
-    bool IsWriting() const {
+    /// Whether the store's log of writes has changed since the last look: a write is under way, or has just been made.
+    bool IsWriting() {
+        const fs::path log = mFolder / fmt::format("{0}-wal", KeyValueStore::FileName);
         std::error_code missing;
-        return file_size(mFolder / fmt::format("{0}-journal", KeyValueStore::FileName), missing) > 0 && !missing;
+        const LogMark mark{file_size(log, missing), last_write_time(log, missing)};
+        return !missing && std::exchange(mLogMark, mark) != mark;
     }
 
     void End(int nSignal, int nExpectedStatus) {
@@ -94,8 +97,11 @@ public:
     }
 
 private:
+    using LogMark = std::pair<std::uintmax_t, fs::file_time_type>;
+
     fs::path mFolder;
     std::optional<ChildProcess> mProcess;
+    LogMark mLogMark;
 };
 
 /// The fixture's own world only serves to write a saved game.
@@ -110,7 +116,7 @@ protected:
         Save();
     }
 
-    ~KilledGameTest() override { fmt::print("{0} kills, {1} of them inside a write\n", mKills, mKillsInsideAWrite); }
+    ~KilledGameTest() override { fmt::print("{0} kills, {1} of them as a write began\n", mKills, mKillsAtAWrite); }
 
     /// Of all kills, this test's part.
     static int Kills(int nParts) { return std::max(Setting("MOSSGROVE_KILLS", UsualKills) / nParts, 1); }
@@ -125,11 +131,13 @@ protected:
     /// Writes take so little of the time that chance would hardly hit one, so half the kills wait for the next.
     void KillWithin(GameRun& rGame, Seconds rLongest) {
         std::this_thread::sleep_for(rLongest * Random::Range(0.0f, 1.0f));
-        if (Random::Range(0, 2) == 0)
-            WaitUntil([&] { return rGame.IsWriting(); }, LongestWaitForAWrite, 100us);
+        rGame.IsWriting();
+        // A commit takes longer than a look, so a kill at once after a change lands inside the write.
+        const bool isAtAWrite =
+            Random::Range(0, 2) == 0 && WaitUntil([&] { return rGame.IsWriting(); }, LongestWaitForAWrite, 100us);
         rGame.End(SIGKILL, SIGKILL);
         ++mKills;
-        mKillsInsideAWrite += rGame.IsWriting();
+        mKillsAtAWrite += isAtAWrite;
     }
 
     /// Launches and quits in the ordinary way, and gives the time that the launch took.
@@ -177,7 +185,7 @@ protected:
 
 private:
     int mKills = 0;
-    int mKillsInsideAWrite = 0;
+    int mKillsAtAWrite = 0;
 };
 
 TEST_F(KilledGameTest, DuringTheFirstLaunch) {

@@ -1,5 +1,7 @@
 #include "engine/app/Application.h"
 #include "engine/assets/Assets.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/LogFile.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/Camera.h"
 #include "engine/store/KeyValueStore.h"
@@ -11,6 +13,7 @@
 #include "tests/support/Frames.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/Unwritable.h"
 
 namespace Game::Testing {
 namespace {
@@ -98,6 +101,31 @@ TEST(Launch, WithoutTablesItSaysWhyOnTheLoadingViewAndSavesNothing) {
                 testing::AllOf(testing::StartsWith("The game cannot start. "), HasSubstr("game/rofconfig.ab")));
     EXPECT_FALSE(GameMainLogic::Instance().MainLogicObj->IsStarted());
     EXPECT_FALSE(KeyValueStore::Instance().HasKey("DATA_STORAGE_PlayerData"));
+}
+
+TEST(Launch, WhereNoStoreCanBeMadeItSaysWhyInItsLogAndOverTheWindow) {
+    const std::filesystem::path data = Paths::DataFolder();
+    create_directory(data / KeyValueStore::FileName);
+    Files::WriteText(data / LogFile::FileName, "");
+    {
+        const Unwritable unwritable(data);
+        if (!unwritable.IsEffective())
+            GTEST_SKIP() << "this user writes a folder whatever its permissions";
+        RegisterTypes();
+        Drive::Driver play({.Leaderboard = Drive::NoLeaderboard});
+        play.AllowError("The game cannot start");
+        ASSERT_TRUE(Application::StartFailure());
+        EXPECT_THAT(*Application::StartFailure(), HasSubstr(KeyValueStore::ReplacementName));
+        play.Wait(1);
+        EXPECT_EQ(LoadingView_Orvane::Instance().TextTips->Text(), Application::StartFailure());
+        EXPECT_FALSE(GameMainLogic::Instance().MainLogicObj->IsStarted());
+        EXPECT_THROW(play.Quit(), Drive::DriveError);
+    }
+    EXPECT_THAT(LogCapture::Current().TakeErrors(),
+                testing::ElementsAre(testing::StartsWith("The game cannot start. ")));
+    EXPECT_THAT(Files::ReadText(data / LogFile::FileName), HasSubstr("error: The game cannot start. "));
+    EXPECT_THAT(LogCapture::Current().Lines(),
+                testing::Contains(HasSubstr("save.db is a folder, and it cannot be set aside")));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // A real game is played for some minutes, and then each single fault of the disk or of a hand-edited save strikes a
 // copy of its data folder, one at a time. Whatever it is, the next launch must bring the game back.
 
+#include "engine/base/Runtime.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
 #include "engine/store/Database.h"
@@ -13,9 +14,11 @@
 #include "tests/support/FaultyDisk.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/Unwritable.h"
 
 #include <fstream>
 #include <regex>
+#include <sys/stat.h>
 
 namespace Game::Testing {
 namespace {
@@ -148,14 +151,29 @@ std::function<void(const fs::path&)> OldConsoleWrote(const char* rPattern, const
 
 const std::string LastPlanetKey = DataStorageTable::kConstDataTablePrefix + PlanetData::TableName(10);
 
-/// As a disk that damages a page of the table: the counter tells SQLite to read the file again.
+/// As a disk that damages a page of the table: another program's commit makes the game read the file again.
 void BreakAPage(const fs::path& rFolder) {
-    std::fstream file(StoreIn(rFolder), std::ios::in | std::ios::out | std::ios::binary);
-    file.seekp(4096);
-    file << std::string(4096, '\xff');
-    file.seekp(24);
-    file << "\x7f\x7f\x7f\x7f";
+    {
+        std::fstream file(StoreIn(rFolder), std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(4096);
+        file << std::string(4096, '\xff');
+    }
+    Database(StoreIn(rFolder)).Execute("PRAGMA user_version = 7");
 }
+
+/// Puts something else where the store's file was.
+std::function<void(const fs::path&)> InPlaceOfTheStore(std::function<void(const fs::path&)> rMake) {
+    return [rMake = std::move(rMake)](const fs::path& rFolder) {
+        for (const fs::path& file : Database::FilesOf(StoreIn(rFolder)))
+            fs::remove(file);
+        rMake(StoreIn(rFolder));
+    };
+}
+
+/// A program that reads the saved game while the game runs, as a database browser left open does.
+struct ReaderBesideTheGame {
+    std::optional<Database> Reader;
+};
 
 struct Fault {
     const char* Name;
@@ -281,6 +299,33 @@ protected:
                  FailFrom(1);
              },
              false, "PlayerData is damaged.*taken from the copy of.*cannot be copied aside", "cannot be saved"},
+            {"StoreIsAFolder", InPlaceOfTheStore([](const fs::path& rFile) { fs::create_directories(rFile / "x"); }),
+             false, "save.db is a folder. It is kept as .*save-damaged-1.db"},
+            {"StoreIsAPipe", InPlaceOfTheStore([](const fs::path& rFile) { mkfifo(rFile.c_str(), 0600); }), false,
+             "save.db is no ordinary file. It is kept as .*save-damaged-1.db"},
+            {"StoreLinksToTheVoid",
+             InPlaceOfTheStore([](const fs::path& rFile) { fs::create_symlink("/dev/null", rFile); }), false,
+             "save.db is a link. It is kept as .*save-damaged-1.db"},
+            {"StoreLinksToNothing",
+             InPlaceOfTheStore([](const fs::path& rFile) { fs::create_symlink(rFile.string() + ".gone", rFile); }),
+             false, "save.db is a link. It is kept as .*save-damaged-1.db"},
+            {"ReaderBesideTheGame",
+             [](const fs::path& rFolder) {
+                 // It lets go when the game ends, after the game's last save.
+                 Database& reader = Runtime::Local<ReaderBesideTheGame>().Reader.emplace(StoreIn(rFolder));
+                 reader.Execute("BEGIN");
+                 reader.Execute("SELECT count(*) FROM kv");
+             },
+             true, "Another program is reading .*save.db, so the game saves into"},
+            {"GenerationAtTheHighestNumber",
+             [](const fs::path& rFolder) {
+                 fs::copy_file(KeyValueStore::Instance().ReadGenerations().at(0).File,
+                               rFolder / "save-generation-2147483647.db");
+             },
+             true, "numbered from 1 again"},
+            {"FolderInPlaceOfTheNextGeneration",
+             [](const fs::path& rFolder) { fs::create_directories(rFolder / "save-generation-new.db" / "x"); }, false,
+             "save-generation-new.db is no file, and is removed"},
         };
     }
 
@@ -375,6 +420,64 @@ TEST_F(SavedGameFaultTest, NoSingleFaultLosesMoreThanTheLastMinute) {
         EXPECT_THAT(LogCapture::Current().TakeErrors(),
                     testing::Each(HasSubstr(fault.Error.empty() ? "none" : fault.Error)));
     }
+}
+
+TEST_F(SavedGameFaultTest, AClockThatStepsBackWhileTheGamePlaysHoldsNothingBack) {
+    PlayFor(PlaySeconds / 4);
+    Player& player = Player::Instance();
+    // The automatic box, merge and opening, at levels that act every few seconds.
+    for (const auto& [techID, level] : {std::pair(1, 9), {3, 8}, {4, 8}}) {
+        player.ReceiveTechFromTechID(techID, level);
+        player.GetTechByID(techID)->Level = level;
+    }
+    PlayFor(5);
+    const std::size_t first = LogCapture::Current().Lines().size();
+    Play.Away(-3600);
+    const double gold = player.Data().Gold;
+    Play.Wait(3);
+    EXPECT_GT(player.Data().Gold, gold) << "production goes on";
+    for (const Tech& tech : player.Data().TechList)
+        EXPECT_LE(tech.LastDoTime, player.NowTimeStamp) << "technology " << tech.ID << " waits for a later second";
+    EXPECT_THAT(LinesSince(first), Contains(HasSubstr("The clock has gone back 3600 s")));
+    if (!player.CanMoveNextPlanet()) {
+        EXPECT_THAT(LinesSince(first), Contains(HasSubstr("Looking for a pair to merge"))) << "the merging goes on";
+    }
+
+    // The clock stays where it went.
+    const Progress before = Progress::OfThisGame();
+    const Time::LocalTime now = Time::LocalNow();
+    Play.Quit();
+    Time::SetLocalNow(now);
+    Play.Restart();
+    Play.UntilGone("LoadingView");
+    ExpectBack(before);
+}
+
+TEST_F(SavedGameFaultTest, AStoreThatCannotBeWrittenWhileTheGamePlaysIsWrittenAnewBesideIt) {
+    PlayFor(PlaySeconds / 4);
+    Player::Instance().SaveAll();
+    DataStorageManager::Instance().Save();
+    std::optional<Unwritable> unwritable(std::in_place, StoreIn(Paths::DataFolder()));
+    if (!unwritable->IsImmovable())
+        GTEST_SKIP() << "only an immutable file stops the writes of one that is open already";
+    PlayFor(5);
+    const Progress before = Progress::OfThisGame();
+    EXPECT_THAT(
+        LogCapture::Current().Lines(),
+        Contains(ContainsRegex("Operation not permitted.*left where it is.*whole game as .*save-replacement.db")));
+
+    // The next launch finds the file as it was left, and then mended.
+    for (const char* told : {"save.db still cannot be set aside", "save-replacement.db takes the place of save.db"}) {
+        SCOPED_TRACE(told);
+        Play.Quit();
+        const std::size_t first = LogCapture::Current().Lines().size();
+        Play.Restart();
+        Play.UntilGone("LoadingView");
+        ExpectBack(before);
+        EXPECT_THAT(LinesSince(first), Contains(HasSubstr(told)));
+        unwritable.reset();
+    }
+    EXPECT_EQ(KeyValueStore::Instance().File(), StoreIn(Paths::DataFolder()));
 }
 
 } // namespace

@@ -28,14 +28,18 @@ TEST_F(MainPanelTest, ItShowsThePlayersState) {
     EXPECT_FALSE(IsShown("Scene2"));
 }
 
-TEST_F(MainPanelTest, ATakenTreasureBoxReturnsAfterTwoMinutes) {
+TEST_F(MainPanelTest, ATakenTreasureBoxReturnsAfterTwoMinutesWhateverTheClockDid) {
     StartWith({{10101, 1}}, 0);
-    Me().IsTreasureBoxShouldShow = false;
-    Play.RunFrame();
-    Play.Away(118);
-    EXPECT_FALSE(IsShown("BoxBtn"));
-    Play.Wait(2.5);
-    EXPECT_TRUE(IsShown("BoxBtn"));
+    for (const int clockSetBack : {0, 3600}) {
+        SCOPED_TRACE(clockSetBack);
+        Me().IsTreasureBoxShouldShow = false;
+        Play.RunFrame();
+        Play.Away(-clockSetBack);
+        Play.Away(118);
+        EXPECT_FALSE(IsShown("BoxBtn"));
+        Play.Wait(2.5);
+        EXPECT_TRUE(IsShown("BoxBtn"));
+    }
 }
 
 TEST_F(MainPanelTest, TheSideMenuSlidesInAndATapBesideItClosesIt) {

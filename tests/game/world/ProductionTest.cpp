@@ -31,8 +31,10 @@ protected:
 };
 
 TEST_F(ProductionTest, CreditsOneSecondWheneverTheClockHasMovedOn) {
-    EXPECT_THAT((std::vector{CreditAfter(1), CreditAfter(0), CreditAfter(4), CreditAfter(-2)}),
-                ElementsAre(10, 0, 10, 0));
+    EXPECT_THAT((std::vector{CreditAfter(1), CreditAfter(0), CreditAfter(4), CreditAfter(-2), CreditAfter(1),
+                             CreditAfter(-3600), CreditAfter(1)}),
+                ElementsAre(10, 0, 10, 0, 10, 0, 10))
+        << "a clock that goes back stops nothing";
 }
 
 TEST_F(ProductionTest, ASpeedUpLastsOneCreditLongerThanItsTime) {

@@ -49,6 +49,21 @@ TEST_F(TechnologyTest, BoxesComeAfterTheCoolDownWhileThereIsRoom) {
     EXPECT_THAT((std::vector{BoxesAfter(30), BoxesAfter(30)}), ElementsAre(10, 10));
 }
 
+TEST_F(TechnologyTest, ACoolDownLastsAsLongWhenTheClockIsSetBack) {
+    Me().ReceiveTechFromTechID(1, 1);
+    EXPECT_EQ(BoxesAfter(0), 2);
+    Pass(10);
+    EXPECT_THAT((std::vector{BoxesAfter(-3600), BoxesAfter(19), BoxesAfter(1)}), ElementsAre(2, 2, 3))
+        << "30 s after the last box by the clock that went back";
+
+    // The clock went back while the game was closed: the saved stamp lies ahead of it.
+    Me().GetTechByID(1)->LastDoTime = Me().NowTimeStamp + 3600;
+    Data().SetDirty();
+    Save();
+    Relaunch();
+    EXPECT_THAT((std::vector{BoxesAfter(0), BoxesAfter(29), BoxesAfter(1)}), ElementsAre(3, 3, 4));
+}
+
 TEST_F(TechnologyTest, NewBoxesComeLastAndNothingActsWhileTheMoveIsOnOffer) {
     MapOf(1).AddCat(10101, 1);
     for (const int id : {1, 4, 3})
