@@ -48,15 +48,25 @@ Database::Database(std::filesystem::path rPath, Journal nJournal)
     Check(result);
     sqlite3_busy_timeout(connection, BusyMilliseconds);
     if (const char* mode = ModeOf(nJournal)) {
-        const std::vector<Row> chosen = Execute(fmt::format("PRAGMA journal_mode = {0}", mode).c_str());
+        const std::vector<Row> chosen = ChooseJournal(mode);
         // SQLite keeps the mode it had when it cannot change it, as on a file that others have open. Readers beside
         // the writer need the log; the other modes differ only in how, and a database in memory keeps its own.
         if (nJournal == Journal::WriteAhead && (chosen.size() != 1 || chosen[0].at(0) != mode))
-            throw IoError("Cannot use {0}: it keeps its journal mode {1}", mPath.string(),
-                          chosen.empty() ? "" : chosen[0].at(0));
+            throw JournalKeptError("Cannot use {0}: it keeps its journal mode {1}", mPath.string(),
+                                   chosen.empty() ? "" : chosen[0].at(0));
     }
     // With write-ahead logging, FULL syncs the log at every commit, so that a commit survives the power going.
     Execute(nJournal == Journal::None ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = FULL");
+}
+
+/// Taking up the write-ahead log waits for the other programs to let go of the file; giving up, the file keeps its
+/// mode.
+std::vector<Database::Row> Database::ChooseJournal(const char* rMode) {
+    try {
+        return Execute(fmt::format("PRAGMA journal_mode = {0}", rMode).c_str());
+    } catch (const BusyError&) {
+        return Execute("PRAGMA journal_mode");
+    }
 }
 
 std::vector<std::filesystem::path> Database::FilesOf(const std::filesystem::path& rFile) {
@@ -119,6 +129,8 @@ void Database::Check(int nResult) const {
     const bool isDeleted = sqlite3_extended_errcode(mConnection.get()) == SQLITE_READONLY_DBMOVED;
     if (nResult == SQLITE_NOTADB || nResult == SQLITE_CORRUPT || nResult == SQLITE_ERROR || isDeleted)
         throw DamagedDatabaseError(message);
+    if (nResult == SQLITE_BUSY)
+        throw BusyError(message);
     throw IoError(message);
 }
 

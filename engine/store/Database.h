@@ -19,6 +19,17 @@ struct DamagedDatabaseError : IoError {
     using IoError::IoError;
 };
 
+/// Another program holds the file for longer than a statement waits.
+struct BusyError : IoError {
+    using IoError::IoError;
+};
+
+/// The file keeps the journal mode it has, as one written without a write-ahead log does while another program reads
+/// it.
+struct JournalKeptError : IoError {
+    using IoError::IoError;
+};
+
 /// One SQLite file. Failures throw an `IoError` that names it.
 class Database {
 public:
@@ -62,6 +73,7 @@ private:
     friend class DatabaseCopy;
 
     void Check(int nResult) const;
+    std::vector<Row> ChooseJournal(const char* rMode);
 
     std::filesystem::path mPath;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> mConnection;

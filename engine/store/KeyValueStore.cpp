@@ -6,6 +6,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
 #include "engine/store/Database.h"
+#include "engine/store/DatabaseCopy.h"
 #include "engine/store/FolderLock.h"
 
 #include <utility>
@@ -127,11 +128,32 @@ bool KeyValueStore::SetUnusableFileAside(const fs::path& rFile, const std::strin
 
 void KeyValueStore::Open() {
     mValues.clear();
-    mDatabase = std::make_unique<Database>(mPath, Database::Journal::WriteAhead);
+    try {
+        mDatabase = std::make_unique<Database>(mPath, Database::Journal::WriteAhead);
+    } catch (const JournalKeptError&) {
+        TakeUpTheLogInACopy();
+    }
     mDatabase->Execute("CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value TEXT)");
     mDatabase->Checkpoint();
     for (Database::Row& row : mDatabase->Execute("SELECT key, value FROM kv"))
         mValues[row[0]] = std::move(row[1]);
+}
+
+/// A file written without a write-ahead log cannot take one up while another program reads it, and without one that
+/// program would stop every write. A whole copy can: it takes the file's name, and the reader goes on with the old
+/// file, which is gone once it lets go.
+void KeyValueStore::TakeUpTheLogInACopy() {
+    const fs::path copy = Files::UnusedName(mMainPath, "copy");
+    {
+        Database old(mPath);
+        DatabaseCopy(old, copy).Step(-1);
+    }
+    fs::rename(copy, mPath);
+    mDatabase = std::make_unique<Database>(mPath, Database::Journal::WriteAhead);
+    Log::Info(
+        "Another program is reading {0}, which has no write-ahead log yet; the game goes on in a copy of it under "
+        "the same name.",
+        mPath.string());
 }
 
 void KeyValueStore::SetUnreadableFileAside(const std::string& rReason) {

@@ -72,6 +72,7 @@ private:
     /// Tells whether it could be moved; one that cannot is left where it is.
     bool SetUnusableFileAside(const std::filesystem::path& rFile, const std::string& rReason) const;
     void Open();
+    void TakeUpTheLogInACopy();
     void SetUnreadableFileAside(const std::string& rReason);
     /// Closes the file, renames it with those beside it to "save-damaged-N.db" and gives the new name.
     std::filesystem::path SetFileAside();

@@ -222,6 +222,29 @@ TEST_F(KeyValueStoreTest, AProgramReadingTheFileNeverStopsTheStoreWriting) {
     ExpectLogged(File.string() + " holds the whole game again");
 }
 
+/// A store of an earlier release has a rollback journal, and cannot take up the log while another program reads it.
+TEST_F(KeyValueStoreTest, AnEarlierReleasesStoreThatAProgramReadsAtLaunchIsStillWritten) {
+    {
+        Database earlier(File, Database::Journal::Rollback);
+        earlier.Execute("CREATE TABLE kv(key TEXT PRIMARY KEY, value TEXT)");
+        earlier.Execute("INSERT INTO kv VALUES ('a', 'old')");
+    }
+    Database reader(File);
+    reader.Execute("BEGIN");
+    EXPECT_THAT(reader.Execute("SELECT value FROM kv"), ElementsAre(ElementsAre("old")));
+    {
+        KeyValueStore store(Folder.Path());
+        EXPECT_EQ(store.GetString("a"), "old");
+        store.SetString("a", "new");
+        EXPECT_EQ(FailureOf([&] { store.Flush(); }), "");
+    }
+    ExpectLogged("Another program is reading " + File.string());
+    EXPECT_THAT(reader.Execute("SELECT value FROM kv"), ElementsAre(ElementsAre("old")));
+    reader.Execute("COMMIT");
+    EXPECT_EQ(KeyValueStore(Folder.Path()).GetString("a"), "new");
+    EXPECT_THAT(Database(File).Execute("PRAGMA journal_mode"), ElementsAre(ElementsAre("wal")));
+}
+
 TEST_F(KeyValueStoreTest, ACopyKeepsWhatIsDeletedAfterwards) {
     KeyValueStore store(Folder.Path());
     store.SetString("a", "1");
