@@ -407,9 +407,13 @@ TEST_F(SavedGameFaultTest, NoSingleFaultLosesMoreThanTheLastMinute) {
             fault.Strike(Paths::DataFolder());
             PlayFor(5);
             before = Progress::OfThisGame();
+            // The clock that a quit leaves behind is the machine's, which a slow run leaves far ahead of the game's:
+            // the relaunch would pay that much time away.
+            const Time::LocalTime quitting = Time::LocalNow();
             const TempFolder struck;
             Play.Quit();
             fs::copy(Paths::DataFolder(), struck.Path());
+            Time::SetLocalNow(quitting);
             RelaunchOn(struck.Path());
         }
         Mend();
