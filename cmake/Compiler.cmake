@@ -19,6 +19,10 @@ if(MOSSGROVE_SANITIZE)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
+    # The runtime's options, linked into every program: a copy inside a static library would lose to the runtime's
+    # own weak definition.
+    add_library(sanitizer_defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerDefaults.cpp)
+    link_libraries(sanitizer_defaults)
 endif()
 
 if(MOSSGROVE_FUZZ)
