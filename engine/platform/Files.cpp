@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Orvane::Files {
@@ -37,9 +38,24 @@ std::error_code WriteInPlace(const fs::path& rPath, ByteView rBytes) {
 } // namespace
 
 Bytes ReadBytes(const fs::path& rPath) {
-    const File file(std::fopen(rPath.c_str(), "rb"), &std::fclose);
-    if (!file)
+    // Without blocking, a pipe that nobody writes to would hold the reader for ever.
+    const int descriptor = open(rPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
         Fail("read", rPath, LastError());
+    const File file(fdopen(descriptor, "rb"), &std::fclose);
+    if (!file) {
+        const std::error_code reason = LastError();
+        close(descriptor);
+        Fail("read", rPath, reason);
+    }
+    // A folder reads as nothing, and a device such as /dev/zero never ends.
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0)
+        Fail("read", rPath, LastError());
+    if (S_ISDIR(status.st_mode))
+        Fail("read", rPath, std::make_error_code(std::errc::is_a_directory));
+    if (!S_ISREG(status.st_mode))
+        throw IoError("Cannot read {0}: it is no ordinary file", rPath.string());
     Bytes bytes;
     std::array<std::uint8_t, ChunkSize> chunk;
     while (const std::size_t count = std::fread(chunk.data(), 1, chunk.size(), file.get()))
@@ -97,6 +113,15 @@ std::optional<std::string> WhyNotReadWritable(const fs::path& rPath) {
         return fmt::format("cannot be opened to read and write it: {0}", LastError().message());
     close(descriptor);
     return std::nullopt;
+}
+
+fs::path SetAside(const fs::path& rPath) {
+    const fs::path aside = UnusedName(rPath, "damaged");
+    std::error_code error;
+    fs::rename(rPath, aside, error);
+    if (error)
+        Fail("set aside", rPath, error);
+    return aside;
 }
 
 fs::path UnusedName(const fs::path& rPath, std::string_view rLabel) {

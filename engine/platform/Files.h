@@ -24,6 +24,10 @@ void CreateFolder(const std::filesystem::path& rFolder);
 /// when there is no file.
 std::optional<std::string> WhyNotReadWritable(const std::filesystem::path& rPath);
 
+/// Renames a file that cannot serve, whatever it is, to the first unused "<name>-damaged-N<extension>", and returns
+/// that name. Throws when it cannot be moved.
+std::filesystem::path SetAside(const std::filesystem::path& rPath);
+
 /// For "save.db", the first of "save-<label>-1.db", "save-<label>-2.db", ... that does not exist.
 std::filesystem::path UnusedName(const std::filesystem::path& rPath, std::string_view rLabel);
 
