@@ -1,13 +1,12 @@
 #include "engine/text/DrawingOrder.h"
 
 #include "engine/text/Characters.h"
+#include "engine/text/VowelSigns.h"
 
 #include <algorithm>
 
 namespace Orvane {
 namespace {
-
-constexpr char32_t SignI = 0x093F;
 
 enum class Direction { Neutral, LeftToRight, RightToLeft };
 
@@ -48,30 +47,13 @@ void TurnRuns(std::vector<Cluster>& rClusters, Direction nWay) {
     }
 }
 
-bool IsDevanagariConsonant(char32_t nCode) {
-    return (nCode >= 0x0915 && nCode <= 0x0939) || (nCode >= 0x0958 && nCode <= 0x095F);
-}
-
-/// The vowel sign i is written after its syllable's consonants but drawn before them, its hook reaching over them.
-void PutSignsIBeforeTheirConsonants(std::vector<const Letter*>& rLetters) {
-    constexpr char32_t Virama = 0x094D;
-    for (auto sign = rLetters.begin(); sign != rLetters.end(); ++sign) {
-        if ((*sign)->Code != SignI || sign == rLetters.begin() || !IsDevanagariConsonant(sign[-1]->Code))
-            continue;
-        auto start = sign - 1;
-        while (start - rLetters.begin() >= 2 && start[-1]->Code == Virama && IsDevanagariConsonant(start[-2]->Code))
-            start -= 2;
-        std::rotate(start, sign, sign + 1);
-    }
-}
-
 } // namespace
 
 std::vector<const Letter*> InDrawingOrder(std::span<const Letter> rLine) {
     std::vector<const Letter*> letters;
     letters.reserve(rLine.size());
     const auto isReordered = [](const Letter& rLetter) {
-        return DirectionOf(rLetter.Code) == Direction::RightToLeft || rLetter.Code == SignI;
+        return DirectionOf(rLetter.Code) == Direction::RightToLeft || VowelSigns::IsDrawnFirst(rLetter.Code);
     };
     if (std::ranges::none_of(rLine, isReordered)) {
         for (const Letter& letter : rLine)
@@ -96,7 +78,7 @@ std::vector<const Letter*> InDrawingOrder(std::span<const Letter> rLine) {
     for (const Cluster& cluster : clusters)
         for (const Letter& letter : cluster.Letters)
             letters.push_back(&letter);
-    PutSignsIBeforeTheirConsonants(letters);
+    VowelSigns::PutBeforeTheirSyllables(letters);
     return letters;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/base/Errors.h"
 #include "engine/base/Runtime.h"
 #include "engine/platform/Paths.h"
+#include "engine/text/FontFiles.h"
 
 namespace Orvane {
 namespace {
@@ -26,10 +27,10 @@ Font::Font(std::vector<std::filesystem::path> rFiles)
 const Ptr<Font>& Font::Default() {
     Ptr<Font>& font = Runtime::Local<Fonts>().Default;
     if (!font) {
-        const std::filesystem::path folder = Paths::FontFolder();
-        font = std::make_shared<Font>(std::vector{folder / "Quicksand-Bold.ttf", folder / "wqy-microhei.ttc",
-                                                  folder / "NotoSansArabic-Bold.ttf",
-                                                  folder / "NotoSansDevanagari-Bold.ttf", folder / "Symbola_hint.ttf"});
+        std::vector<std::filesystem::path> files;
+        for (const char* file : FontFiles)
+            files.push_back(Paths::FontFolder() / file);
+        font = std::make_shared<Font>(std::move(files));
         font->SetName("Default");
     }
     return font;

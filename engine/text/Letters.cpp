@@ -5,6 +5,7 @@
 #include "engine/text/ArabicJoining.h"
 #include "engine/text/Characters.h"
 #include "engine/text/Font.h"
+#include "engine/text/VowelSigns.h"
 
 #include <charconv>
 
@@ -48,7 +49,8 @@ std::vector<Letter> ReadLetters(std::string_view rText, const TextSettings& rSet
         if (code == U'\t')
             code = U' ';
         if (code == U'\n' || (code >= U' ' && !Characters::IsInvisible(code)))
-            letters.push_back({code, tints.back(), 0});
+            for (const char32_t part : VowelSigns::Parts(code))
+                letters.push_back({part, tints.back(), 0});
     }
     JoinArabic(letters);
     for (Letter& letter : letters)

@@ -118,9 +118,17 @@ TEST(TypesetterTest, OtherScriptsComeFromTheFallbackAndBadBytesDoNoHarm) {
 }
 
 TEST(TypesetterTest, NamesInOtherScriptsAndWithEmojiDrawEveryLetterAndNoPlaceholder) {
-    // Arabic, Devanagari with its vowel signs, emoji with a selector, and a sequence held by a joiner.
-    const std::pair<std::string_view, size_t> names[] = {
-        {"قطة سعيدة", 8}, {"बिल्ली", 6}, {"Mochi 😺❤️", 7}, {"👩‍🚀", 2}, {"猫 ★", 2}};
+    // Arabic, Devanagari with its vowel signs, emoji with a selector, a sequence held by a joiner, and the other
+    // scripts that players write their names in.
+    const std::pair<std::string_view, size_t> names[] = {{"قطة سعيدة", 8},   {"बिल्ली", 6},  {"Mochi 😺❤️", 7},
+                                                         {"👩‍🚀", 2}, {"猫 ★", 2},   {"שלום חתול", 8},
+                                                         {"แมวน้อย", 7},      {"고양이", 3}, {"ねこネコ", 4},
+                                                         {"বিড়াল", 6},       {"பூனை", 4},   {"კატა", 4},
+                                                         {"Կատու", 5},       {"ድመት", 3},    {"ឆ្មា", 4},
+                                                         {"ကြောင်", 6},       {"පූසා", 4},    {"Котик", 5},
+                                                         {"Γάτα", 4},        {"ދިވެހި", 6},    {"ગુજરાતી", 7},
+                                                         {"ਪੰਜਾਬੀ", 6},       {"తెలుగు", 6},  {"ಕನ್ನಡ", 5},
+                                                         {"മലയാളം", 6},      {"ଓଡ଼ିଆ", 5}};
     Font& font = *Font::Default();
     for (const auto& [name, inkedCount] : names) {
         SCOPED_TRACE(name);
@@ -151,6 +159,14 @@ TEST(TypesetterTest, ArabicJoinsAndReadsFromTheRightAndDevanagariPutsItsSignIFir
         {"Mochi 😺", U"Mochi 😺"},
         {"बिल्ली", U"\u093F\u092C\u0932\u094D\u0932\u0940"},
         {"स्थिर", U"\u093F\u0938\u094D\u0925\u0930"}, // before the whole cluster
+        {"क़ि", U"\u093F\u0915\u093C"},               // and before the dot that its consonant carries
+        {"שלום", U"\u05DD\u05D5\u05DC\u05E9"},
+        {"কি কো", U"\u09BF\u0995 \u09C7\u0995\u09BE"}, // a sign drawn on both sides comes in two parts
+        {"கை கொ", U"\u0BC8\u0B95 \u0BC6\u0B95\u0BBE"},
+        {"കെ", U"\u0D46\u0D15"},
+        {"කේ", U"\u0DD9\u0D9A\u0DCA"},
+        {"ကျေ", U"\u1031\u1000\u103B"}, // before the consonant and its medial
+        {"កេ", U"\u17C1\u1780"},
     };
     for (const auto& [text, drawn] : cases) {
         const std::vector<Letter> letters = ReadLetters(text, {}, *Font::Default());
