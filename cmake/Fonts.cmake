@@ -1,6 +1,6 @@
 # The fonts come from packages and are copied beside the packed content, where Font::Default looks for them, in this
 # order. The game's own typeface comes first; the others draw the scripts and emoji that it lacks, as in the names of
-# other players, and are opened only when a name needs them.
+# other players, and are opened only when a name needs them. Emoji come in colour, and Symbola draws the symbols left.
 set(font_files
     Quicksand-Bold.ttf wqy-microhei.ttc
     NotoSansArabic-Bold.ttf NotoSansDevanagari-Bold.ttf NotoSansHebrew-Bold.ttf NotoSansThai-Bold.ttf
@@ -13,7 +13,7 @@ set(font_files
     NotoSerifTibetan-Bold.ttf NotoSansMeeteiMayek-Bold.ttf NotoSansOlChiki-Bold.ttf NotoSansAdlam-Bold.ttf
     NotoSansLisu-Bold.ttf NotoSansSundanese-Bold.ttf NotoSansBalinese-Bold.ttf NotoSansCham-Bold.ttf
     NotoSansTaiTham-Bold.ttf NotoSansVai-Regular.ttf NotoSansBamum-Bold.ttf NotoSansChakma-Regular.ttf
-    Symbola_hint.ttf)
+    NotoColorEmoji.ttf Symbola_hint.ttf)
 foreach(font ${font_files})
     find_file(FONT_${font} ${font} REQUIRED PATHS /usr/share/fonts/truetype
               PATH_SUFFIXES quicksand wqy noto ancient-scripts)

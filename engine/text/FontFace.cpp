@@ -2,6 +2,8 @@
 
 #include "engine/base/Errors.h"
 
+#include <vector>
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
@@ -18,7 +20,9 @@ constexpr FT_Pos BoldStrokesPerEm = 32;
 constexpr FT_Matrix ItalicSlant{.xx = 0x10000, .xy = 0x3600, .yx = 0, .yy = 0x10000};
 
 void AddCoverage(int nY, int nCount, const FT_Span* rSpans, void* rPicture) {
-    auto& [pixels, corner] = *static_cast<GlyphPicture*>(rPicture);
+    auto& picture = *static_cast<GlyphPicture*>(rPicture);
+    Bitmap& pixels = picture.Pixels;
+    const glm::ivec2 corner = picture.Corner;
     const int row = pixels.Height() - 1 - (nY - corner.y);
     for (const FT_Span& span : std::span(rSpans, nCount)) {
         for (int x = span.x; x < span.x + span.len; ++x) {
@@ -65,14 +69,51 @@ float InEms(FT_Face rFace, FT_Pos nFontUnits) {
     return static_cast<float>(nFontUnits) / static_cast<float>(rFace->units_per_EM);
 }
 
+/// A picture of a font of coloured pictures, drawn at one size, shrunk to fPixels: each pixel is the mean of those it
+/// covers, and keeps its colours. FreeType gives blue, green, red and coverage, each already multiplied by coverage.
+GlyphPicture ShrinkColored(const FT_Bitmap& rBitmap, glm::vec2 rCorner, float fScale) {
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::ceil(glm::vec2(rBitmap.width, rBitmap.rows) * fScale)), 1);
+    std::vector<glm::vec4> sums(static_cast<size_t>(size.x) * size.y, glm::vec4(0));
+    std::vector<int> counts(sums.size(), 0);
+    for (unsigned row = 0; row < rBitmap.rows; ++row) {
+        const unsigned char* source = rBitmap.buffer + static_cast<std::ptrdiff_t>(row) * rBitmap.pitch;
+        for (unsigned column = 0; column < rBitmap.width; ++column, source += 4) {
+            const glm::ivec2 at = glm::min(glm::ivec2(glm::vec2(column, row) * fScale), size - 1);
+            const size_t index = static_cast<size_t>(at.y) * size.x + at.x;
+            sums[index] += glm::vec4(source[2], source[1], source[0], source[3]);
+            ++counts[index];
+        }
+    }
+    // A clear pixel all round, for the texture filter to fade into.
+    GlyphPicture picture{Bitmap(size.x + 2, size.y + 2, Color32::From(Color::White.WithAlpha(0))),
+                         glm::ivec2(glm::round(rCorner)) - 1, true};
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const size_t index = static_cast<size_t>(y) * size.x + x;
+            const glm::vec4 mean = counts[index] ? sums[index] / static_cast<float>(counts[index]) : glm::vec4(0);
+            if (mean.a > 0) {
+                const glm::vec3 straight = glm::vec3(mean) / mean.a;
+                picture.Pixels.At(x + 1, y + 1) = Color32::From({straight.r, straight.g, straight.b, mean.a / 255.0f});
+            }
+        }
+    }
+    return picture;
+}
+
 } // namespace
 
 FontFace::FontFace(const std::filesystem::path& rFile) : mLibrary(nullptr, FT_Done_FreeType) {
     FT_Library library = nullptr;
     FT_Init_FreeType(&library);
     mLibrary.reset(library);
-    if (!library || FT_New_Face(library, rFile.c_str(), 0, &mFace) != 0 || !FT_IS_SCALABLE(mFace))
+    if (!library || FT_New_Face(library, rFile.c_str(), 0, &mFace) != 0)
         throw IoError("Cannot read the font {0}", rFile.string());
+    // Coloured emoji come as pictures at a few sizes rather than as shapes; the largest is shrunk to each size asked.
+    if (!FT_IS_SCALABLE(mFace)) {
+        if (!FT_HAS_COLOR(mFace) || mFace->num_fixed_sizes == 0 || FT_Select_Size(mFace, mFace->num_fixed_sizes - 1))
+            throw IoError("Cannot read the font {0}", rFile.string());
+        mPicturePixels = static_cast<float>(mFace->size->metrics.y_ppem);
+    }
 }
 
 bool FontFace::Has(char32_t nCode) const {
@@ -80,6 +121,10 @@ bool FontFace::Has(char32_t nCode) const {
 }
 
 float FontFace::Advance(char32_t nCode) const {
+    if (IsColored())
+        return FT_Load_Char(mFace, nCode, FT_LOAD_COLOR) == 0
+                   ? static_cast<float>(mFace->glyph->advance.x) / UnitsPerPixel / mPicturePixels
+                   : 0;
     return FT_Load_Char(mFace, nCode, FT_LOAD_NO_SCALE) == 0 ? InEms(mFace, mFace->glyph->advance.x) : 0;
 }
 
@@ -92,6 +137,8 @@ float FontFace::LineHeight() const {
 }
 
 GlyphPicture FontFace::Draw(const GlyphKey& rKey) const {
+    if (IsColored())
+        return DrawColored(rKey);
     const FT_Pos size = rKey.Size * UnitsPerStep;
     if (FT_Set_Char_Size(mFace, 0, size, 0, 0) != 0 ||
         FT_Load_Char(mFace, rKey.Code, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
@@ -111,6 +158,18 @@ GlyphPicture FontFace::Draw(const GlyphKey& rKey) const {
     if (rKey.Outline > 0)
         Stroke(mFace->glyph, rKey.Outline * UnitsPerStep, picture);
     return picture;
+}
+
+/// Neither bold nor slanted nor outlined: a picture in colour stands out from an outlined text as it is.
+GlyphPicture FontFace::DrawColored(const GlyphKey& rKey) const {
+    if (rKey.Outline > 0 || FT_Load_Char(mFace, rKey.Code, FT_LOAD_COLOR) != 0)
+        return {};
+    const FT_GlyphSlot slot = mFace->glyph;
+    if (slot->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA || slot->bitmap.width == 0)
+        return {};
+    const float scale = static_cast<float>(rKey.Size) / GlyphKey::StepsPerPixel / mPicturePixels;
+    const glm::vec2 corner(slot->bitmap_left, slot->bitmap_top - static_cast<int>(slot->bitmap.rows));
+    return ShrinkColored(slot->bitmap, corner * scale, scale);
 }
 
 } // namespace Orvane

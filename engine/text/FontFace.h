@@ -22,10 +22,15 @@ public:
     float LineHeight() const;
 
     GlyphPicture Draw(const GlyphKey& rKey) const;
+    /// Whether its characters are pictures in their own colours, which no tint should change.
+    bool IsColored() const { return mPicturePixels > 0; }
 
 private:
+    GlyphPicture DrawColored(const GlyphKey& rKey) const;
+
     std::unique_ptr<FT_LibraryRec_, int (*)(FT_LibraryRec_*)> mLibrary;
     FT_FaceRec_* mFace = nullptr; ///< the library's
+    float mPicturePixels = 0;     ///< for a font of coloured pictures, the size of the one it draws from
 };
 
 } // namespace Orvane

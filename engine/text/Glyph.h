@@ -20,16 +20,18 @@ struct GlyphKey {
     auto operator<=>(const GlyphKey&) const = default;
 };
 
-/// A character drawn in white.
+/// A character drawn in white, for a tint to colour, or in its own colours, as an emoji.
 struct GlyphPicture {
     Bitmap Pixels;
     glm::ivec2 Corner{0}; ///< its bottom left, in pixels from the pen
+    bool IsColored = false;
 };
 
 /// A character in the font's texture.
 struct Glyph {
     Rect Area; ///< in pixels from the pen; empty for a blank
     Rect Uv;
+    bool IsColored = false;
 };
 
 } // namespace Orvane

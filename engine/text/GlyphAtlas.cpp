@@ -28,7 +28,7 @@ const Glyph* GlyphAtlas::Add(const GlyphKey& rKey, GlyphPicture rPicture) {
     shelf->FreeCorner.x += size.x;
     mTexture->Write(corner, std::move(rPicture.Pixels));
     const Rect uv{Vec2(corner) / mTexture->Size(), Vec2(size) / mTexture->Size()};
-    return &(mGlyphs[rKey] = {.Area = {rPicture.Corner, size}, .Uv = uv});
+    return &(mGlyphs[rKey] = {.Area = {rPicture.Corner, size}, .Uv = uv, .IsColored = rPicture.IsColored});
 }
 
 GlyphAtlas::Shelf* GlyphAtlas::ShelfFor(glm::ivec2 rSize) {

@@ -151,7 +151,9 @@ bool Typesetter::AddGlyphs(std::span<const PlacedLetter> rLetters, float fPixels
         if (glyph->Area.IsEmpty())
             continue;
         const Rect area{(pixel + glyph->Area.Min) / fPixelsPerUnit, glyph->Area.Size / fPixelsPerUnit};
-        const Color tint = bOutlines ? mSettings.OutlineTint * Color::White.WithAlpha(letter->Tint.A) : letter->Tint;
+        const Color tint = bOutlines          ? mSettings.OutlineTint * Color::White.WithAlpha(letter->Tint.A)
+                           : glyph->IsColored ? Color::White.WithAlpha(letter->Tint.A)
+                                              : letter->Tint;
         rMesh.Quads.AddQuad(area, glyph->Uv, Color32::From(tint));
     }
     return true;

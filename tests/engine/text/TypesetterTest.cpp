@@ -227,5 +227,33 @@ TEST(TypesetterTest, AnOutlineSurroundsTheLetterWithoutCoveringIt) {
     EXPECT_THAT(stage.PixelAt(24, 51), Testing::LooksLike(Color::Black)) << "the corners are round";
 }
 
+TEST(TypesetterTest, AnEmojiKeepsItsOwnColoursWhateverTheTintAndTakesNoOutline) {
+    constexpr Color Blue{0, 0, 1};
+    Testing::PixelStage stage;
+    // A red apple, in a blue text outlined in blue.
+    const TextMesh text = Set(
+        "🍎", {.Size = 48, .Tint = Blue, .Alignment = TextAnchor::MiddleCenter, .OutlineWidth = 3, .OutlineTint = Blue},
+        {64, 64});
+    ASSERT_EQ(text.Quads.Vertices.size(), 4u) << "the picture alone, no outline";
+    const auto renderer = SceneObject::Create("Text")->AddComponent<MeshRenderer>();
+    renderer->Shape = std::make_shared<Mesh>(text.Quads);
+    renderer->Look = std::make_shared<Material>();
+    renderer->Look->SetMainTexture(text.Glyphs);
+
+    stage.PixelAt(0, 0); // draws the scene
+    const Bitmap drawn = stage.Screenshot();
+    int red = 0;
+    int blue = 0;
+    for (int y = 0; y < drawn.Height(); ++y) {
+        for (int x = 0; x < drawn.Width(); ++x) {
+            const Color32 pixel = drawn.At(x, y);
+            red += pixel.R > 150 && pixel.G < 100 && pixel.B < 100;
+            blue += pixel.B > 150 && pixel.R < 100;
+        }
+    }
+    EXPECT_GT(red, 200);
+    EXPECT_EQ(blue, 0);
+}
+
 } // namespace
 } // namespace Orvane
