@@ -7,13 +7,6 @@
 // such blocks, so a test that draws failed now and then, wherever its allocations happened to fall. Left alone, those
 // blocks count as the loader's allocations, which the check treats as reachable, so leaks are still found.
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define MOSSGROVE_ADDRESS_SANITIZER
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(MOSSGROVE_ADDRESS_SANITIZER)
 extern "C" const char* __asan_default_options() {
     return "intercept_tls_get_addr=0";
 }
-#endif

@@ -1,10 +1,5 @@
-// Only a build with the address sanitizer has a leak check to run.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define MOSSGROVE_ADDRESS_SANITIZER
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(MOSSGROVE_ADDRESS_SANITIZER)
+// Only the sanitizer build has a leak check to run, and builds the library for it.
+#ifdef THREAD_LOCAL_MODULE
 
 #include <gtest/gtest.h>
 #include <sanitizer/lsan_interface.h>
