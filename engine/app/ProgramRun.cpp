@@ -46,7 +46,7 @@ bool ProgramRun::Finish() {
     if (mHasStore)
         Runtime::AtShutdown(
             [] {
-                Guarded([] { KeyValueStore::Instance().Flush(); });
+                Guarded([] { KeyValueStore::Instance().FlushForTheLastTime(); });
                 KeyValueStore::Instance().WriteGeneration();
             },
             Runtime::ShutdownStage::Tasks);

@@ -239,12 +239,28 @@ void KeyValueStore::DeleteAll() {
 }
 
 void KeyValueStore::Flush() {
+    Flush(BusyFlushesAllowed);
+}
+
+void KeyValueStore::FlushForTheLastTime() {
+    Flush(1);
+}
+
+void KeyValueStore::Flush(int nBusyFlushesAllowed) {
     if (mIsLost)
         return WriteAll();
     if (mPending.empty())
         return;
     try {
         WritePending();
+        mBusyFlushes = 0;
+    } catch (const BusyError& rFailure) {
+        // Only one program can write the file at a time; one that keeps on writing, such as a database browser with
+        // an edit not yet written, would otherwise keep the game from being saved for as long as it is open.
+        if (++mBusyFlushes < nBusyFlushesAllowed)
+            throw;
+        mBusyFlushes = 0;
+        Rebuild(fmt::format("{0}. Another program is writing it", rFailure.what()));
     } catch (const DamagedDatabaseError& rFailure) {
         Rebuild(rFailure.what());
     } catch (const IoError& rFailure) {

@@ -20,6 +20,9 @@ public:
     static constexpr const char* FileName = "save.db";
     /// Holds the store while "save.db" can neither be used nor set aside, and takes its place as soon as it can.
     static constexpr const char* ReplacementName = "save-replacement.db";
+    /// Flushes in a row that another program's writing may hold up before the file is set aside: a program that only
+    /// reads never does, and a write of its own takes a moment.
+    static constexpr int BusyFlushesAllowed = 5;
     /// Real seconds between two generations that frames write.
     static constexpr double GenerationSeconds = 60;
     /// Of four kilobytes each: four cost a frame well under a millisecond.
@@ -44,9 +47,12 @@ public:
 
     /// Writes every change since the last flush in one durable transaction. When that fails the file has all of them or
     /// none, and they stay pending for the next flush. A file that has been deleted, damaged or made read-only
-    /// meanwhile is set aside as "save-damaged-N.db" (or left, when it cannot be moved), with a warning, and a new one
-    /// receives everything that the store holds.
+    /// meanwhile, or that another program's writing has held up through BusyFlushesAllowed flushes in a row, is set
+    /// aside as "save-damaged-N.db" (or left, when it cannot be moved), with a warning, and a new one receives
+    /// everything that the store holds.
     void Flush();
+    /// As Flush, for the end of a run, when no later flush can write what another program keeps from the file.
+    void FlushForTheLastTime();
 
     /// The file that holds the store.
     const std::filesystem::path& File() const { return mPath; }
@@ -79,6 +85,7 @@ private:
     /// Renames a file with those beside it to "save-damaged-N.db" and gives the new name.
     std::filesystem::path SetAside(const std::filesystem::path& rFile) const;
     std::filesystem::path ReplacementPath() const { return mMainPath.parent_path() / ReplacementName; }
+    void Flush(int nBusyFlushesAllowed);
     void WritePending();
     /// Logs when another program begins, and ends, to hold an older state of the file.
     void NoteReader(bool bIsReading);
@@ -106,6 +113,7 @@ private:
     double mLastGenerationTime;
     bool mIsGenerationFailing = false;
     bool mIsReadBeside = false;
+    int mBusyFlushes = 0;
 };
 
 } // namespace Orvane

@@ -222,6 +222,37 @@ TEST_F(KeyValueStoreTest, AProgramReadingTheFileNeverStopsTheStoreWriting) {
     ExpectLogged(File.string() + " holds the whole game again");
 }
 
+TEST_F(KeyValueStoreTest, AProgramThatKeepsOnWritingTheFileHasItSetAsideAndTheStoreGoesOn) {
+    KeyValueStore store(Folder.Path());
+    store.SetString("a", "old");
+    store.Flush();
+    Database writer(File);
+    writer.Execute("BEGIN IMMEDIATE");
+    store.SetString("a", "new");
+    for (int flush = 1; flush < KeyValueStore::BusyFlushesAllowed; ++flush)
+        EXPECT_THAT(FailureOf([&] { store.Flush(); }), HasSubstr("locked")) << flush;
+    EXPECT_EQ(FailureOf([&] { store.Flush(); }), "");
+    ExpectLogged("Another program is writing it");
+    EXPECT_THAT(RowsOf(File), ElementsAre(ElementsAre("a", "new")));
+    writer.Execute("ROLLBACK");
+    EXPECT_THAT(RowsOf(Aside), ElementsAre(ElementsAre("a", "old")));
+}
+
+TEST_F(KeyValueStoreTest, AtTheEndOfARunAFileThatAnotherProgramWritesIsSetAsideAtOnce) {
+    {
+        KeyValueStore store(Folder.Path());
+        store.SetString("a", "old");
+        store.Flush();
+        Database writer(File);
+        writer.Execute("BEGIN IMMEDIATE");
+        store.SetString("a", "new");
+        EXPECT_EQ(FailureOf([&] { store.FlushForTheLastTime(); }), "");
+        writer.Execute("ROLLBACK");
+    }
+    EXPECT_EQ(KeyValueStore(Folder.Path()).GetString("a"), "new");
+    EXPECT_TRUE(fs::exists(Aside));
+}
+
 /// A store of an earlier release has a rollback journal, and cannot take up the log while another program reads it.
 TEST_F(KeyValueStoreTest, AnEarlierReleasesStoreThatAProgramReadsAtLaunchIsStillWritten) {
     {

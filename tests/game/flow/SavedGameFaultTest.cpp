@@ -170,10 +170,19 @@ std::function<void(const fs::path&)> InPlaceOfTheStore(std::function<void(const 
     };
 }
 
-/// A program that reads the saved game while the game runs, as a database browser left open does.
-struct ReaderBesideTheGame {
-    std::optional<Database> Reader;
+/// A program that has the saved game open while the game runs, as a database browser left open does.
+struct ProgramBesideTheGame {
+    std::optional<Database> Connection;
 };
+
+/// It reads, or writes, in a transaction that it lets go of when the game ends, after the game's last save.
+std::function<void(const fs::path&)> BesideTheGame(const char* rBegin) {
+    return [rBegin](const fs::path& rFolder) {
+        Database& program = Runtime::Local<ProgramBesideTheGame>().Connection.emplace(StoreIn(rFolder));
+        program.Execute(rBegin);
+        program.Execute("SELECT count(*) FROM kv");
+    };
+}
 
 struct Fault {
     const char* Name;
@@ -309,14 +318,10 @@ protected:
             {"StoreLinksToNothing",
              InPlaceOfTheStore([](const fs::path& rFile) { fs::create_symlink(rFile.string() + ".gone", rFile); }),
              false, "save.db is a link. It is kept as .*save-damaged-1.db"},
-            {"ReaderBesideTheGame",
-             [](const fs::path& rFolder) {
-                 // It lets go when the game ends, after the game's last save.
-                 Database& reader = Runtime::Local<ReaderBesideTheGame>().Reader.emplace(StoreIn(rFolder));
-                 reader.Execute("BEGIN");
-                 reader.Execute("SELECT count(*) FROM kv");
-             },
-             true, "Another program is reading .*save.db, so the game saves into"},
+            {"ReaderBesideTheGame", BesideTheGame("BEGIN"), true,
+             "Another program is reading .*save.db, so the game saves into"},
+            {"WriterBesideTheGame", BesideTheGame("BEGIN IMMEDIATE"), true,
+             "Another program is writing it.*kept as .*save-damaged-1.db", "cannot be saved for now"},
             {"GenerationAtTheHighestNumber",
              [](const fs::path& rFolder) {
                  fs::copy_file(KeyValueStore::Instance().ReadGenerations().at(0).File,
