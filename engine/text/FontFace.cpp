@@ -2,8 +2,6 @@
 
 #include "engine/base/Errors.h"
 
-#include <vector>
-
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
@@ -69,32 +67,35 @@ float InEms(FT_Face rFace, FT_Pos nFontUnits) {
     return static_cast<float>(nFontUnits) / static_cast<float>(rFace->units_per_EM);
 }
 
-/// A picture of a font of coloured pictures, drawn at one size, shrunk to fPixels: each pixel is the mean of those it
-/// covers, and keeps its colours. FreeType gives blue, green, red and coverage, each already multiplied by coverage.
-GlyphPicture ShrinkColored(const FT_Bitmap& rBitmap, glm::vec2 rCorner, float fScale) {
-    const glm::ivec2 size = glm::max(glm::ivec2(glm::ceil(glm::vec2(rBitmap.width, rBitmap.rows) * fScale)), 1);
-    std::vector<glm::vec4> sums(static_cast<size_t>(size.x) * size.y, glm::vec4(0));
-    std::vector<int> counts(sums.size(), 0);
-    for (unsigned row = 0; row < rBitmap.rows; ++row) {
-        const unsigned char* source = rBitmap.buffer + static_cast<std::ptrdiff_t>(row) * rBitmap.pitch;
-        for (unsigned column = 0; column < rBitmap.width; ++column, source += 4) {
-            const glm::ivec2 at = glm::min(glm::ivec2(glm::vec2(column, row) * fScale), size - 1);
-            const size_t index = static_cast<size_t>(at.y) * size.x + at.x;
-            sums[index] += glm::vec4(source[2], source[1], source[0], source[3]);
-            ++counts[index];
-        }
+/// The mean of the pixels of a picture in colour that fall in a rectangle, in straight colour. FreeType gives blue,
+/// green, red and coverage, the colours already multiplied by coverage.
+Color32 MeanOf(const FT_Bitmap& rBitmap, glm::ivec2 rLow, glm::ivec2 rHigh) {
+    glm::vec4 sum(0);
+    for (int row = rLow.y; row < rHigh.y; ++row) {
+        const unsigned char* source = rBitmap.buffer + static_cast<std::ptrdiff_t>(row) * rBitmap.pitch + 4 * rLow.x;
+        for (int column = rLow.x; column < rHigh.x; ++column, source += 4)
+            sum += glm::vec4(source[2], source[1], source[0], source[3]);
     }
+    if (sum.a <= 0)
+        return Color32::From(Color::White.WithAlpha(0));
+    const glm::vec3 straight = glm::vec3(sum) / sum.a;
+    const float pixels = static_cast<float>((rHigh.x - rLow.x) * (rHigh.y - rLow.y));
+    return Color32::From({straight.r, straight.g, straight.b, sum.a / pixels / 255.0f});
+}
+
+/// A picture of a font of coloured pictures, drawn at one size, scaled by fScale: each pixel is the mean of those of
+/// the picture that it covers, or the one it lies on, and keeps its colours.
+GlyphPicture ScaleColored(const FT_Bitmap& rBitmap, glm::vec2 rCorner, float fScale) {
+    const glm::ivec2 source(static_cast<int>(rBitmap.width), static_cast<int>(rBitmap.rows));
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::ceil(glm::vec2(source) * fScale)), 1);
     // A clear pixel all round, for the texture filter to fade into.
     GlyphPicture picture{Bitmap(size.x + 2, size.y + 2, Color32::From(Color::White.WithAlpha(0))),
                          glm::ivec2(glm::round(rCorner)) - 1, true};
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
-            const size_t index = static_cast<size_t>(y) * size.x + x;
-            const glm::vec4 mean = counts[index] ? sums[index] / static_cast<float>(counts[index]) : glm::vec4(0);
-            if (mean.a > 0) {
-                const glm::vec3 straight = glm::vec3(mean) / mean.a;
-                picture.Pixels.At(x + 1, y + 1) = Color32::From({straight.r, straight.g, straight.b, mean.a / 255.0f});
-            }
+            const glm::ivec2 low = glm::min(glm::ivec2(glm::vec2(x, y) / fScale), source - 1);
+            const glm::ivec2 high = glm::clamp(glm::ivec2(glm::vec2(x + 1, y + 1) / fScale), low + 1, source);
+            picture.Pixels.At(x + 1, y + 1) = MeanOf(rBitmap, low, high);
         }
     }
     return picture;
@@ -108,7 +109,7 @@ FontFace::FontFace(const std::filesystem::path& rFile) : mLibrary(nullptr, FT_Do
     mLibrary.reset(library);
     if (!library || FT_New_Face(library, rFile.c_str(), 0, &mFace) != 0)
         throw IoError("Cannot read the font {0}", rFile.string());
-    // Coloured emoji come as pictures at a few sizes rather than as shapes; the largest is shrunk to each size asked.
+    // Coloured emoji come as pictures at a few sizes rather than as shapes; the largest is scaled to each size asked.
     if (!FT_IS_SCALABLE(mFace)) {
         if (!FT_HAS_COLOR(mFace) || mFace->num_fixed_sizes == 0 || FT_Select_Size(mFace, mFace->num_fixed_sizes - 1))
             throw IoError("Cannot read the font {0}", rFile.string());
@@ -169,7 +170,7 @@ GlyphPicture FontFace::DrawColored(const GlyphKey& rKey) const {
         return {};
     const float scale = static_cast<float>(rKey.Size) / GlyphKey::StepsPerPixel / mPicturePixels;
     const glm::vec2 corner(slot->bitmap_left, slot->bitmap_top - static_cast<int>(slot->bitmap.rows));
-    return ShrinkColored(slot->bitmap, corner * scale, scale);
+    return ScaleColored(slot->bitmap, corner * scale, scale);
 }
 
 } // namespace Orvane

@@ -6,6 +6,8 @@
 #include "engine/text/Letters.h"
 #include "tests/support/Pixels.h"
 
+#include <tuple>
+
 namespace Orvane {
 namespace {
 
@@ -227,31 +229,39 @@ TEST(TypesetterTest, AnOutlineSurroundsTheLetterWithoutCoveringIt) {
     EXPECT_THAT(stage.PixelAt(24, 51), Testing::LooksLike(Color::Black)) << "the corners are round";
 }
 
-TEST(TypesetterTest, AnEmojiKeepsItsOwnColoursWhateverTheTintAndTakesNoOutline) {
+TEST(TypesetterTest, AnEmojiKeepsItsOwnColoursWhateverTheTintAndTakesNoOutlineAtAnySize) {
     constexpr Color Blue{0, 0, 1};
-    Testing::PixelStage stage;
-    // A red apple, in a blue text outlined in blue.
-    const TextMesh text = Set(
-        "🍎", {.Size = 48, .Tint = Blue, .Alignment = TextAnchor::MiddleCenter, .OutlineWidth = 3, .OutlineTint = Blue},
-        {64, 64});
-    ASSERT_EQ(text.Quads.Vertices.size(), 4u) << "the picture alone, no outline";
-    const auto renderer = SceneObject::Create("Text")->AddComponent<MeshRenderer>();
-    renderer->Shape = std::make_shared<Mesh>(text.Quads);
-    renderer->Look = std::make_shared<Material>();
-    renderer->Look->SetMainTexture(text.Glyphs);
+    // A red apple, in a blue text outlined in blue: small on the right, and larger than the font's own picture of it
+    // on the left.
+    Testing::PixelStage stage({320, 256});
+    for (const auto& [size, box, left] : {std::tuple(48.0f, 64.0f, 256.0f), {200.0f, 256.0f, 0.0f}}) {
+        const TextMesh text = Set(
+            "🍎",
+            {.Size = size, .Tint = Blue, .Alignment = TextAnchor::MiddleCenter, .OutlineWidth = 3, .OutlineTint = Blue},
+            {box, box});
+        ASSERT_EQ(text.Quads.Vertices.size(), 4u) << "the picture alone, no outline";
+        const auto renderer = SceneObject::Create("Text")->AddComponent<MeshRenderer>();
+        renderer->Shape = std::make_shared<Mesh>(text.Quads);
+        renderer->Look = std::make_shared<Material>();
+        renderer->Look->SetMainTexture(text.Glyphs);
+        renderer->Owner()->SetPosition({left, 0, 0});
+    }
 
     stage.PixelAt(0, 0); // draws the scene
     const Bitmap drawn = stage.Screenshot();
-    int red = 0;
+    int redLarge = 0;
+    int redSmall = 0;
     int blue = 0;
     for (int y = 0; y < drawn.Height(); ++y) {
         for (int x = 0; x < drawn.Width(); ++x) {
             const Color32 pixel = drawn.At(x, y);
-            red += pixel.R > 150 && pixel.G < 100 && pixel.B < 100;
+            const bool isRed = pixel.R > 150 && pixel.G < 100 && pixel.B < 100;
+            (x < 256 ? redLarge : redSmall) += isRed;
             blue += pixel.B > 150 && pixel.R < 100;
         }
     }
-    EXPECT_GT(red, 200);
+    EXPECT_GT(redSmall, 200);
+    EXPECT_GT(redLarge, 0.8f * redSmall * (200.0f / 48) * (200.0f / 48)) << "no gaps where the picture is stretched";
     EXPECT_EQ(blue, 0);
 }
 
