@@ -79,6 +79,13 @@ KeyValueStore::KeyValueStore(const fs::path& rFolder)
     } catch (const DamagedDatabaseError& rError) {
         SetUnreadableFileAside(rError.what());
         Open();
+    } catch (const BusyError& rError) {
+        // Another program holds the file shut. The generations hold the game; without one, setting the file aside
+        // would start the player over, so the launch waits for that program to let go.
+        if (mGenerations.Read().empty())
+            throw;
+        SetUnreadableFileAside(fmt::format("{0}. Another program holds it", rError.what()));
+        Open();
     }
 }
 

@@ -33,8 +33,9 @@ public:
 
     /// Refuses a folder that another store has open with `FolderTakenError`. A "save.db" that is no readable store, or
     /// that cannot be read and written in place, is renamed to "save-damaged-N.db", with a warning, and the store
-    /// starts empty; where it cannot even be renamed it is left, and the store is kept in ReplacementName. Throws
-    /// `IoError` when no store can be made at all.
+    /// starts empty; where it cannot even be renamed it is left, and the store is kept in ReplacementName. So is one
+    /// that another program holds shut, when a generation holds the game. Throws `IoError` when no store can be made
+    /// at all.
     explicit KeyValueStore(const std::filesystem::path& rFolder);
     ~KeyValueStore();
 

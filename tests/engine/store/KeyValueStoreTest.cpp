@@ -253,6 +253,37 @@ TEST_F(KeyValueStoreTest, AtTheEndOfARunAFileThatAnotherProgramWritesIsSetAsideA
     EXPECT_TRUE(fs::exists(Aside));
 }
 
+TEST_F(KeyValueStoreTest, AFileThatAnotherProgramHoldsShutAtLaunchIsSetAsideOnlyWhenAGenerationHoldsTheGame) {
+    {
+        KeyValueStore store(Folder.Path());
+        store.SetString("a", "1");
+        store.Flush();
+    }
+    const auto holdShut = [this] {
+        auto holder = std::make_unique<Database>(File);
+        holder->Execute("PRAGMA locking_mode = EXCLUSIVE");
+        holder->Execute("BEGIN EXCLUSIVE");
+        holder->Execute("SELECT count(*) FROM kv");
+        return holder;
+    };
+    std::unique_ptr<Database> holder = holdShut();
+    EXPECT_THAT(FailureOf([&] { KeyValueStore{Folder.Path()}; }), HasSubstr("locked"));
+    EXPECT_FALSE(fs::exists(Aside));
+
+    holder.reset();
+    {
+        KeyValueStore store(Folder.Path());
+        store.SetString("a", "2");
+        store.Flush();
+        store.WriteGeneration();
+    }
+    holder = holdShut();
+    const KeyValueStore store(Folder.Path());
+    ExpectLogged("Another program holds it");
+    EXPECT_TRUE(fs::exists(Aside));
+    EXPECT_FALSE(store.ReadGenerations().empty());
+}
+
 /// A store of an earlier release has a rollback journal, and cannot take up the log while another program reads it.
 TEST_F(KeyValueStoreTest, AnEarlierReleasesStoreThatAProgramReadsAtLaunchIsStillWritten) {
     {
