@@ -24,12 +24,16 @@ struct KeyValueStoreTest : Test {
 
     /// Flushes a text into a store on the folder, and reads it back from another.
     void ExpectAStoreThatWorks() const {
-        {
-            KeyValueStore store(Folder.Path());
-            store.SetString("a", "1");
-            store.Flush();
-        }
+        StoreHolding("a", "1");
         EXPECT_EQ(KeyValueStore(Folder.Path()).GetString("a"), "1");
+    }
+
+    /// A store on the folder that has flushed one text.
+    std::unique_ptr<KeyValueStore> StoreHolding(const std::string& rKey, const std::string& rValue) const {
+        auto store = std::make_unique<KeyValueStore>(Folder.Path());
+        store->SetString(rKey, rValue);
+        store->Flush();
+        return store;
     }
 
     static void ExpectLogged(const std::string& rText) {
@@ -63,18 +67,16 @@ TEST_F(KeyValueStoreTest, OnlyWhatWasFlushedSurvives) {
 }
 
 TEST_F(KeyValueStoreTest, AFlushThatFailsHalfWayWritesNothingAndIsMadeUpLater) {
-    KeyValueStore store(Folder.Path());
-    store.SetString("a", "old");
-    store.Flush();
+    const std::unique_ptr<KeyValueStore> store = StoreHolding("a", "old");
     Database(File).Execute("CREATE TRIGGER refuse BEFORE INSERT ON kv WHEN new.key = 'b' "
                            "BEGIN SELECT RAISE(FAIL, 'disk full'); END");
-    store.SetString("a", "new");
-    store.SetString("b", "new");
-    EXPECT_THAT(FailureOf([&] { store.Flush(); }), HasSubstr("save.db: disk full"));
+    store->SetString("a", "new");
+    store->SetString("b", "new");
+    EXPECT_THAT(FailureOf([&] { store->Flush(); }), HasSubstr("save.db: disk full"));
     EXPECT_THAT(RowsOf(File), ElementsAre(ElementsAre("a", "old")));
 
     Database(File).Execute("DROP TRIGGER refuse");
-    store.Flush();
+    store->Flush();
     EXPECT_THAT(RowsOf(File), ElementsAre(ElementsAre("a", "new"), ElementsAre("b", "new")));
 }
 
@@ -150,11 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& rInfo) { return rInfo.param.Name; });
 
 TEST_F(KeyValueStoreTest, AFileThatCannotBeWrittenIsSetAsideOrElseLeftForAReplacement) {
-    {
-        KeyValueStore store(Folder.Path());
-        store.SetString("old", "1");
-        store.Flush();
-    }
+    StoreHolding("old", "1");
     {
         const Unwritable unwritable(File);
         if (!unwritable.IsEffective())
@@ -179,18 +177,16 @@ TEST_F(KeyValueStoreTest, AFileThatCannotBeWrittenIsSetAsideOrElseLeftForAReplac
 }
 
 TEST_F(KeyValueStoreTest, AFileThatCannotBeWrittenAnyLongerIsReplacedWithTheWholeStore) {
-    KeyValueStore store(Folder.Path());
-    store.SetString("a", "1");
-    store.Flush();
+    const std::unique_ptr<KeyValueStore> store = StoreHolding("a", "1");
     const Unwritable unwritable(File);
     if (!unwritable.IsImmovable())
         GTEST_SKIP() << "only an immutable file stops the writes of one that is open already";
-    store.SetString("b", "2");
-    store.Flush();
-    EXPECT_EQ(store.File(), Replacement);
+    store->SetString("b", "2");
+    store->Flush();
+    EXPECT_EQ(store->File(), Replacement);
     ExpectLogged("a new one is written with the whole game as " + Replacement.string());
-    store.SetString("c", "3");
-    store.Flush();
+    store->SetString("c", "3");
+    store->Flush();
     EXPECT_THAT(RowsOf(Replacement), ElementsAre(ElementsAre("a", "1"), ElementsAre("b", "2"), ElementsAre("c", "3")));
 }
 
@@ -203,35 +199,31 @@ TEST_F(KeyValueStoreTest, WhereNoStoreCanBeMadeItSaysSo) {
 }
 
 TEST_F(KeyValueStoreTest, AProgramReadingTheFileNeverStopsTheStoreWriting) {
-    KeyValueStore store(Folder.Path());
-    store.SetString("a", "old");
-    store.Flush();
+    const std::unique_ptr<KeyValueStore> store = StoreHolding("a", "old");
     Database reader(File);
     reader.Execute("BEGIN");
     EXPECT_THAT(reader.Execute("SELECT value FROM kv"), ElementsAre(ElementsAre("old")));
     for (const char* value : {"new", "newer"}) {
-        store.SetString("a", value);
-        EXPECT_EQ(FailureOf([&] { store.Flush(); }), "");
+        store->SetString("a", value);
+        EXPECT_EQ(FailureOf([&] { store->Flush(); }), "");
     }
     EXPECT_THAT(reader.Execute("SELECT value FROM kv"), ElementsAre(ElementsAre("old")));
     ExpectLogged("Another program is reading " + File.string());
     reader.Execute("COMMIT");
     EXPECT_THAT(RowsOf(File), ElementsAre(ElementsAre("a", "newer")));
-    store.SetString("b", "1");
-    store.Flush();
+    store->SetString("b", "1");
+    store->Flush();
     ExpectLogged(File.string() + " holds the whole game again");
 }
 
 TEST_F(KeyValueStoreTest, AProgramThatKeepsOnWritingTheFileHasItSetAsideAndTheStoreGoesOn) {
-    KeyValueStore store(Folder.Path());
-    store.SetString("a", "old");
-    store.Flush();
+    const std::unique_ptr<KeyValueStore> store = StoreHolding("a", "old");
     Database writer(File);
     writer.Execute("BEGIN IMMEDIATE");
-    store.SetString("a", "new");
+    store->SetString("a", "new");
     for (int flush = 1; flush < KeyValueStore::BusyFlushesAllowed; ++flush)
-        EXPECT_THAT(FailureOf([&] { store.Flush(); }), HasSubstr("locked")) << flush;
-    EXPECT_EQ(FailureOf([&] { store.Flush(); }), "");
+        EXPECT_THAT(FailureOf([&] { store->Flush(); }), HasSubstr("locked")) << flush;
+    EXPECT_EQ(FailureOf([&] { store->Flush(); }), "");
     ExpectLogged("Another program is writing it");
     EXPECT_THAT(RowsOf(File), ElementsAre(ElementsAre("a", "new")));
     writer.Execute("ROLLBACK");
@@ -254,11 +246,7 @@ TEST_F(KeyValueStoreTest, AtTheEndOfARunAFileThatAnotherProgramWritesIsSetAsideA
 }
 
 TEST_F(KeyValueStoreTest, AFileThatAnotherProgramHoldsShutAtLaunchIsSetAsideOnlyWhenAGenerationHoldsTheGame) {
-    {
-        KeyValueStore store(Folder.Path());
-        store.SetString("a", "1");
-        store.Flush();
-    }
+    StoreHolding("a", "1");
     const auto holdShut = [this] {
         auto holder = std::make_unique<Database>(File);
         holder->Execute("PRAGMA locking_mode = EXCLUSIVE");
@@ -308,12 +296,10 @@ TEST_F(KeyValueStoreTest, AnEarlierReleasesStoreThatAProgramReadsAtLaunchIsStill
 }
 
 TEST_F(KeyValueStoreTest, ACopyKeepsWhatIsDeletedAfterwards) {
-    KeyValueStore store(Folder.Path());
-    store.SetString("a", "1");
-    store.Flush();
-    const std::filesystem::path copy = store.CopyAside("before-reset");
-    store.DeleteAll();
-    store.Flush();
+    const std::unique_ptr<KeyValueStore> store = StoreHolding("a", "1");
+    const std::filesystem::path copy = store->CopyAside("before-reset");
+    store->DeleteAll();
+    store->Flush();
     EXPECT_THAT(RowsOf(copy), ElementsAre(ElementsAre("a", "1")));
     EXPECT_THAT(RowsOf(File), IsEmpty());
 }
