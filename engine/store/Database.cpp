@@ -76,6 +76,19 @@ std::vector<std::filesystem::path> Database::FilesOf(const std::filesystem::path
     return files;
 }
 
+void Database::MoveWithCompanions(const std::filesystem::path& rFrom, const std::filesystem::path& rTo) {
+    std::filesystem::rename(rFrom, rTo);
+    const std::vector<std::filesystem::path> from = FilesOf(rFrom);
+    const std::vector<std::filesystem::path> to = FilesOf(rTo);
+    for (std::size_t index = 1; index < from.size(); ++index) {
+        std::error_code failure;
+        if (std::filesystem::exists(std::filesystem::symlink_status(from[index])))
+            std::filesystem::rename(from[index], to[index], failure);
+        if (failure)
+            std::filesystem::remove(from[index], failure);
+    }
+}
+
 std::vector<Database::Row> Database::Execute(const char* rSql, const std::vector<Parameter>& rParameters) {
     sqlite3_stmt* prepared = nullptr;
     Check(sqlite3_prepare_v2(mConnection.get(), rSql, -1, &prepared, nullptr));

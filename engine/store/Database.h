@@ -57,6 +57,9 @@ public:
 
     /// The file and those that SQLite keeps beside it: its journal, its write-ahead log and that log's index.
     static std::vector<std::filesystem::path> FilesOf(const std::filesystem::path& rFile);
+    /// Renames a database file, or throws; then its journal and its log, which belong to it and would be played back
+    /// into whatever file takes the old name. One of those that cannot be moved is removed.
+    static void MoveWithCompanions(const std::filesystem::path& rFrom, const std::filesystem::path& rTo);
 
     /// Runs one statement with its "?" places filled in, and returns its rows as texts.
     std::vector<Row> Execute(const char* rSql, const std::vector<Parameter>& rParameters = {});

@@ -42,21 +42,6 @@ std::optional<std::string> FaultOfStoreFile(const fs::path& rFile) {
     return std::nullopt;
 }
 
-/// Renames a database file, or throws; then its journal and its log, which belong to it and would be played back into
-/// whatever file takes the old name. One of those that cannot be moved is removed.
-void MoveWithCompanions(const fs::path& rFrom, const fs::path& rTo) {
-    fs::rename(rFrom, rTo);
-    const std::vector<fs::path> from = Database::FilesOf(rFrom);
-    const std::vector<fs::path> to = Database::FilesOf(rTo);
-    for (std::size_t index = 1; index < from.size(); ++index) {
-        std::error_code failure;
-        if (fs::exists(fs::symlink_status(from[index])))
-            fs::rename(from[index], to[index], failure);
-        if (failure)
-            fs::remove(from[index], failure);
-    }
-}
-
 } // namespace
 
 KeyValueStore& KeyValueStore::Instance() {
@@ -112,7 +97,7 @@ void KeyValueStore::PutReplacementBack() {
         std::string old;
         if (fs::exists(fs::symlink_status(mMainPath)))
             old = fmt::format(" The old one is kept as {0}.", SetAside(mMainPath).string());
-        MoveWithCompanions(replacement, mMainPath);
+        Database::MoveWithCompanions(replacement, mMainPath);
         Log::Warning("The game saved in {0} takes the place of {1} again.{2}", replacement.string(), FileName, old);
     } catch (const fs::filesystem_error& rFailure) {
         mPath = replacement;
@@ -176,7 +161,7 @@ fs::path KeyValueStore::SetFileAside() {
 
 fs::path KeyValueStore::SetAside(const fs::path& rFile) const {
     const fs::path aside = Files::UnusedName(mMainPath, "damaged");
-    MoveWithCompanions(rFile, aside);
+    Database::MoveWithCompanions(rFile, aside);
     return aside;
 }
 

@@ -7,6 +7,7 @@
 namespace Game::Leaderboard {
 
 using Status = RankService::Status;
+using Kind = Troubles::Kind;
 
 void Limit(RequestParser& rParser) {
     rParser.header_limit(LargestHead);
@@ -19,24 +20,24 @@ std::optional<RankService::Reply> RefusalOf(const boost::system::error_code& rEr
     if (!isOfHttp || rError == Http::error::end_of_stream)
         return std::nullopt;
     if (rError == Http::error::body_limit)
-        return RankService::Reply{Status::TooLarge, "The request is too large."};
+        return RankService::Reply{Status::TooLarge, "The request is too large.", Kind::TooLarge};
     if (rError == Http::error::header_limit)
-        return RankService::Reply{Status::LargeHead, "The request's head is too large."};
+        return RankService::Reply{Status::LargeHead, "The request's head is too large.", Kind::LargeHead};
     if (rError == Http::error::partial_message)
-        return RankService::Reply{Status::BadRequest, "The request is cut short."};
-    return RankService::Reply{Status::BadRequest, "The request is not HTTP."};
+        return RankService::Reply{Status::BadRequest, "The request is cut short.", Kind::Malformed, rError.message()};
+    return RankService::Reply{Status::BadRequest, "The request is not HTTP.", Kind::Malformed, rError.message()};
 }
 
 std::optional<RankService::Reply> RefusalOf(const HttpRequest& rRequest) {
     if (rRequest.method() != Http::verb::post || rRequest.target() != "/")
-        return RankService::Reply{Status::NotFound, ""};
+        return RankService::Reply{Status::NotFound, "", Kind::NoUpdate};
     if (boost::algorithm::istarts_with(rRequest[Http::field::content_type], "multipart/form-data"))
-        return RankService::Reply{Status::BadRequest, "The request is a form."};
+        return RankService::Reply{Status::BadRequest, "The request is a form.", Kind::NoUpdate};
     return std::nullopt;
 }
 
 RankService::Reply TooMany() {
-    return {Status::TooMany, "Too many requests; wait."};
+    return {Status::TooMany, "Too many requests; wait.", Kind::TooMany};
 }
 
 HttpResponse ResponseOf(const RankService::Reply& rReply) {

@@ -1,66 +1,76 @@
 #include "tools/leaderboard/RankRequest.h"
 
-#include "core/json/JsonData.h"
-#include "core/json/JsonParser.h"
+#include "core/util/GoldLimit.h"
 #include "core/util/NumberText.h"
-#include "engine/base/Log.h"
-#include "engine/base/Utf8.h"
+#include "engine/base/Errors.h"
+#include "tools/leaderboard/RankStore.h"
+
+#include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <set>
 
 namespace Game::Leaderboard {
 namespace {
 
 using namespace Orvane;
 using namespace Orvane::Core;
+using Json = nlohmann::json;
 using Net::UpdateRankParam;
 
-/// In bytes. It keeps a full board within what the game accepts as a reply.
-constexpr std::size_t LongestText = 256;
-
-/// The parser skips what it cannot read and logs what is out of place; here either one refuses the request. Other
-/// threads read other requests meanwhile, and their complaints are theirs.
-Ptr<JsonNode> ParseStrictly(std::string_view rBody) {
-    bool hasComplained = false;
-    const Log::Sink complaints([&](Log::Level, std::string_view) { hasComplained = true; },
-                               Log::Sink::Reach::ThisThread);
-    JsonParser parser(rBody);
-    Ptr<JsonNode> root = parser.Parser();
-    if (!root || !parser.IsValid() || hasComplained)
+/// The reader refuses comments, raw control characters within a text and anything that is not UTF-8. It would take
+/// the last of two equal keys, and another reader of the same request the first: a request that means two things to
+/// two readers is refused as well.
+Json ParseStrictly(std::string_view rBody) {
+    std::vector<std::set<std::string>> keys;
+    const Json::parser_callback_t refuseRepeatedKeys = [&](int, Json::parse_event_t eEvent, Json& rParsed) {
+        if (eEvent == Json::parse_event_t::object_start)
+            keys.emplace_back();
+        else if (eEvent == Json::parse_event_t::object_end)
+            keys.pop_back();
+        else if (eEvent == Json::parse_event_t::key && !keys.back().insert(rParsed.get<std::string>()).second)
+            throw FormatError("The request repeats the key \"{0}\".", rParsed.get<std::string>());
+        return true;
+    };
+    try {
+        return Json::parse(rBody, refuseRepeatedKeys);
+    } catch (const Json::exception&) {
         throw FormatError("The request is not JSON.");
-    return root;
+    }
 }
 
-const JsonNode& MemberOf(const JsonNode& rObject, const std::string& rName) {
-    const Ptr<JsonNode> member = rObject.Get(rName);
-    if (!member)
+const Json& MemberOf(const Json& rObject, const std::string& rName) {
+    if (!rObject.is_object() || !rObject.contains(rName))
         throw FormatError("\"{0}\" is missing.", rName);
-    return *member;
+    return rObject.at(rName);
 }
 
-std::string TextOf(const JsonNode& rObject, const std::string& rName) {
-    const auto* scalar = dynamic_cast<const JsonData*>(&MemberOf(rObject, rName));
-    if (!scalar || scalar->IsNull())
+/// The game sends every value as a text; a bare number is taken as it is written.
+std::string TextOf(const Json& rObject, const std::string& rName) {
+    const Json& member = MemberOf(rObject, rName);
+    if (!member.is_string() && !member.is_number())
         throw FormatError("\"{0}\" is neither a text nor a number.", rName);
-    std::string text = scalar->Value();
-    if (text.size() > LongestText)
-        throw FormatError("\"{0}\" is longer than {1} bytes.", rName, LongestText);
-    if (Utf8::Encode(Utf8::Decode(text)) != text)
-        throw FormatError("\"{0}\" is not UTF-8.", rName);
+    std::string text = member.is_string() ? member.get<std::string>() : member.dump();
+    if (text.size() > RankStore::LongestText)
+        throw FormatError("\"{0}\" is longer than {1} bytes.", rName, RankStore::LongestText);
     return text;
 }
 
-/// Rounded to the digits that a reply carries, which takes the very largest numbers out of range.
-double ScoreOf(const JsonNode& rInfo) {
-    std::optional<double> score = NumberText::Parse<double>(TextOf(rInfo, "score"));
-    if (score)
-        score = NumberText::Parse<double>(NumberText::Format(*score));
+/// Only a score that the game's money text can show: every player reads the board. It is rounded to the digits that
+/// a reply carries, and a negative zero, which would be shown with its sign, is zero.
+double ScoreOf(const Json& rInfo) {
+    const std::optional<double> score = NumberText::Parse<double>(TextOf(rInfo, "score"));
     if (!score || !std::isfinite(*score))
         throw FormatError("\"score\" is not a finite number.");
-    return *score;
+    if (*score < 0)
+        throw FormatError("\"score\" is negative.");
+    if (*score > GoldLimit::Largest)
+        throw FormatError("\"score\" is above {0}, the most that the game can show.",
+                          NumberText::Format(GoldLimit::Largest));
+    return NumberText::Parse<double>(NumberText::Format(*score)).value() + 0.0;
 }
 
-Net::RoleRankParam PlayerOf(const JsonNode& rInfo) {
+Net::RoleRankParam PlayerOf(const Json& rInfo) {
     Net::RoleRankParam player{TextOf(rInfo, "uId"), ScoreOf(rInfo), TextOf(rInfo, "name"), TextOf(rInfo, "icon")};
     if (player.uId.empty())
         throw FormatError("\"uId\" is empty.");
@@ -70,10 +80,10 @@ Net::RoleRankParam PlayerOf(const JsonNode& rInfo) {
 } // namespace
 
 UpdateRankParam ReadRankRequest(std::string_view rBody) {
-    const Ptr<JsonNode> call = ParseStrictly(rBody);
-    if (TextOf(*call, "method") != Net::UpdateRankCallMethod::Name)
+    const Json call = ParseStrictly(rBody);
+    if (TextOf(call, "method") != Net::UpdateRankCallMethod::Name)
         throw FormatError("There is no such method.");
-    const JsonNode& parameters = MemberOf(*call, "params");
+    const Json& parameters = MemberOf(call, "params");
     std::string board = TextOf(parameters, "rankName");
     if (board != UpdateRankParam::ScoreBoard && board != UpdateRankParam::CatTypeBoard)
         throw FormatError("There is no such board.");

@@ -17,8 +17,10 @@ using ErrorCode = boost::system::error_code;
 using Clock = std::chrono::steady_clock;
 using Kind = Troubles::Kind;
 
-/// A client that has been refused before its request was read whole is given this long to take the reply and to stop
-/// sending, so that the refusal is not lost to a reset.
+/// After its reply, a client is given this long to close its side, while what it still sends is read and dropped:
+/// closing a connection with bytes unread resets it, and a client that has not read the whole reply yet, such as one
+/// that sent a line more after its request, would lose the rest. A client refused before its request was read whole
+/// has as long to take the reply.
 constexpr auto Lingering = std::chrono::seconds(1);
 /// A failure to accept, such as for want of files, lasts a while: trying again at once would only spin.
 constexpr auto AcceptPause = std::chrono::milliseconds(100);
@@ -53,6 +55,8 @@ public:
           Troubles& rTroubles);
 
     void Serve();
+    /// Takes no more connections; those already taken are answered within their deadlines.
+    void Stop();
 
     Asio::io_context Io{1};
     Orvane::IPEndPoint Address;
@@ -72,6 +76,7 @@ private:
     Tcp::acceptor mAcceptor{Io};
     Asio::steady_timer mAcceptPause{Io};
     Asio::steady_timer mLogCheck{Io};
+    Asio::signal_set mEndSignals{Io, SIGINT, SIGTERM};
 };
 
 /// One connection: its request, the boards' answer and the reply, each stage within its deadline.
@@ -84,12 +89,13 @@ public:
     void PushOut();
 
 private:
-    enum class Stage { Reading, Answering, Writing, Closed };
+    enum class Stage { Reading, Answering, Writing, Lingering, Closed };
 
     void ReadHead();
     void ReadBody();
     void Answer();
     void Refuse(const ErrorCode& rError);
+    /// Counts a refusal as it is sent, so that each is counted once.
     void Send(const RankService::Reply& rReply, bool isWhole);
     void Linger();
     void Close();
@@ -158,10 +164,8 @@ void Connection::Answer() {
     const HttpRequest& request = mParser->get();
     if (const std::optional<RankService::Reply> refusal = RefusalOf(request))
         return Send(*refusal, true);
-    if (!mServer.Rate.Admit(mAddress)) {
-        mServer.Trouble.Count(Kind::TooMany);
+    if (!mServer.Rate.Admit(mAddress))
         return Send(TooMany(), true);
-    }
     mStage = Stage::Answering;
     const Clock::time_point deadline = Clock::now() + mServer.Limits.StoreDeadline;
     AwaitDeadline(deadline);
@@ -177,37 +181,33 @@ void Connection::Refuse(const ErrorCode& rError) {
     const std::optional<RankService::Reply> refusal = RefusalOf(rError);
     if (!refusal)
         return Close();
-    if (rError == Http::error::body_limit)
-        mServer.Trouble.Count(Kind::TooLarge);
-    else if (rError == Http::error::header_limit)
-        mServer.Trouble.Count(Kind::LargeHead);
-    else
-        mServer.Trouble.Count(Kind::Malformed, rError.message());
     Send(*refusal, false);
 }
 
-/// A refusal of a request that has not been read whole is followed by the rest of it, which is read and dropped until
-/// the client closes the connection: closing it with bytes unread would reset it, and the client might lose the reply.
+/// The reply to a request that has not been read whole must leave while the rest of it may still be arriving.
 void Connection::Send(const RankService::Reply& rReply, bool isWhole) {
+    if (rReply.Trouble)
+        mServer.Trouble.Count(*rReply.Trouble, rReply.Detail);
     mStage = Stage::Writing;
     AwaitDeadline(Clock::now() + (isWhole ? std::chrono::milliseconds(mServer.Limits.Deadline)
                                           : std::chrono::duration_cast<std::chrono::milliseconds>(Lingering)));
     mWire = WireOf(ResponseOf(rReply));
-    Asio::async_write(mSocket, Asio::buffer(mWire),
-                      [self = shared_from_this(), isWhole](ErrorCode rError, std::size_t) {
-                          if (self->mStage != Stage::Writing)
-                              return;
-                          if (rError || isWhole)
-                              return self->Close();
-                          ErrorCode ignored;
-                          self->mSocket.shutdown(Tcp::socket::shutdown_send, ignored);
-                          self->Linger();
-                      });
+    Asio::async_write(mSocket, Asio::buffer(mWire), [self = shared_from_this()](ErrorCode rError, std::size_t) {
+        if (self->mStage != Stage::Writing)
+            return;
+        if (rError)
+            return self->Close();
+        ErrorCode ignored;
+        self->mSocket.shutdown(Tcp::socket::shutdown_send, ignored);
+        self->mStage = Stage::Lingering;
+        self->AwaitDeadline(Clock::now() + Lingering);
+        self->Linger();
+    });
 }
 
 void Connection::Linger() {
     mSocket.async_read_some(Asio::buffer(mDrain), [self = shared_from_this()](ErrorCode rError, std::size_t) {
-        if (self->mStage != Stage::Writing)
+        if (self->mStage != Stage::Lingering)
             return;
         if (rError)
             return self->Close();
@@ -240,11 +240,11 @@ void Connection::OnDeadline() {
     case Stage::Reading: {
         ErrorCode ignored;
         mSocket.cancel(ignored); // the read, so that the rest of the request can be drained after the reply
-        mServer.Trouble.Count(Kind::LateRequest);
-        return Send({RankService::Status::LateRequest, "The request took too long."}, false);
+        return Send({RankService::Status::LateRequest, "The request took too long.", Kind::LateRequest}, false);
     }
-    case Stage::Answering: mServer.Trouble.Count(Kind::LateBoards); return Send(RankService::OutOfReach(), true);
-    case Stage::Writing: return Close();
+    case Stage::Answering: return Send(RankService::OutOfReach(Kind::LateBoards), true);
+    case Stage::Writing:
+    case Stage::Lingering: return Close();
     case Stage::Closed: return;
     }
 }
@@ -273,20 +273,37 @@ void RankServer::State::Listen() {
     Address.Port = mAcceptor.local_endpoint().port();
 }
 
+/// Runs until it has been stopped and the last connection is closed.
 void RankServer::State::Serve() {
+    mEndSignals.async_wait([this](ErrorCode rError, int) {
+        if (!rError)
+            Stop();
+    });
     Accept();
     CheckLog();
     Io.run();
 }
 
+void RankServer::State::Stop() {
+    ErrorCode ignored;
+    mAcceptor.close(ignored);
+    mAcceptPause.cancel();
+    mLogCheck.cancel();
+}
+
 void RankServer::State::Accept() {
     mAcceptor.async_accept([this](ErrorCode rError, Tcp::socket rSocket) {
+        if (!mAcceptor.is_open())
+            return;
         if (!rError)
             Admit(std::move(rSocket));
         else if (IsLackOfResources(rError)) {
             Trouble.Count(Kind::AcceptFailed, rError.message());
             mAcceptPause.expires_after(AcceptPause);
-            mAcceptPause.async_wait([this](ErrorCode) { Accept(); });
+            mAcceptPause.async_wait([this](ErrorCode rPauseError) {
+                if (!rPauseError)
+                    Accept();
+            });
             return;
         }
         Accept();

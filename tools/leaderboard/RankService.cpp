@@ -10,16 +10,32 @@ RankService::RankService(std::unique_ptr<RankStore> rStore, Troubles* rTroubles)
 
 RankService::Reply RankService::Answer(std::string_view rBody) {
     if (rBody.size() > LargestRequest)
-        return {Status::TooLarge, "The request is too large."};
+        return {Status::TooLarge, "The request is too large.", Troubles::Kind::TooLarge};
     try {
-        const Net::UpdateRankResultParam board = mStore->Update(ReadRankRequest(rBody));
+        const Net::UpdateRankParam request = ReadRankRequest(rBody);
+        const Net::UpdateRankResultParam board = Update(request);
         return {Status::Ok, Orvane::Core::JsonParser::ToJsonNode(board)->ToString()};
     } catch (const Orvane::FormatError& rError) {
-        return {Status::BadRequest, rError.what()};
+        return {Status::BadRequest, rError.what(), Troubles::Kind::NoUpdate, rError.what()};
     } catch (const Orvane::IoError& rError) {
-        mTroubles->Count(Troubles::Kind::BoardsFailed, rError.what());
-        return OutOfReach();
+        return OutOfReach(Troubles::Kind::BoardsFailed, rError.what());
     }
+}
+
+Net::UpdateRankResultParam RankService::Update(const Net::UpdateRankParam& rRequest) {
+    try {
+        Net::UpdateRankResultParam board = mStore->Update(rRequest);
+        CountPassedOver();
+        return board;
+    } catch (...) {
+        CountPassedOver();
+        throw;
+    }
+}
+
+void RankService::CountPassedOver() {
+    for (int count = mStore->TakePassedOver(); count > 0; --count)
+        mTroubles->Count(Troubles::Kind::PassedOver);
 }
 
 } // namespace Game::Leaderboard

@@ -4,6 +4,7 @@
 #include "tools/leaderboard/Troubles.h"
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace Game::Leaderboard {
@@ -27,12 +28,17 @@ public:
     struct Reply {
         Status Code;
         std::string Body; ///< the board as JSON, or else the reason as plain text
+        /// Under which a refusal is counted, once it is sent, with the detail for the log.
+        std::optional<Troubles::Kind> Trouble;
+        std::string Detail;
     };
 
     /// What a request gets when the boards cannot answer it, also when they do not in time.
-    static Reply OutOfReach() { return {Status::Unavailable, "The boards are out of reach."}; }
+    static Reply OutOfReach(Troubles::Kind eWhy, std::string rDetail = {}) {
+        return {Status::Unavailable, "The boards are out of reach.", eWhy, std::move(rDetail)};
+    }
 
-    /// The boards' failures are counted there, when it is given.
+    /// The entries that the boards pass over as damaged are counted there, when it is given.
     explicit RankService(std::unique_ptr<RankStore> rStore, Troubles* rTroubles = nullptr);
 
     /// Not for two threads at once: each worker has a service, and a store, of its own. One that is refused has
@@ -40,6 +46,9 @@ public:
     Reply Answer(std::string_view rBody);
 
 private:
+    Net::UpdateRankResultParam Update(const Net::UpdateRankParam& rRequest);
+    void CountPassedOver();
+
     std::unique_ptr<RankStore> mStore;
     Troubles* mTroubles;
     Troubles mOwnTroubles;

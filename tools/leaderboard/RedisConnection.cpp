@@ -2,8 +2,13 @@
 
 #include "core/util/NumberText.h"
 #include "engine/base/Errors.h"
+#include "engine/base/Log.h"
 
 #include <hiredis/hiredis.h>
+
+#include <cctype>
+#include <mutex>
+#include <optional>
 
 namespace Game::Leaderboard {
 namespace {
@@ -33,6 +38,40 @@ std::pair<std::string_view, std::string_view> SplitAt(std::string_view rText, st
     return {rText.substr(0, nAt), rText.substr(nAt + 1)};
 }
 
+bool IsHexDigit(char cDigit) {
+    return std::isxdigit(static_cast<unsigned char>(cDigit)) != 0;
+}
+
+/// "%2F" for "/", so that a password can hold the characters that divide the address.
+std::string PercentDecoded(std::string_view rText, std::string_view rUrl) {
+    std::string decoded;
+    for (std::size_t at = 0; at < rText.size(); ++at) {
+        if (rText[at] != '%') {
+            decoded += rText[at];
+            continue;
+        }
+        if (at + 2 >= rText.size() || !IsHexDigit(rText[at + 1]) || !IsHexDigit(rText[at + 2]))
+            throw Orvane::FormatError("\"{0}\" holds a % that is not followed by two hexadecimal digits", rUrl);
+        decoded += static_cast<char>(std::stoi(std::string(rText.substr(at + 1, 2)), nullptr, 16));
+        at += 2;
+    }
+    return decoded;
+}
+
+/// Each worker connects on its own: one warning stands for those that connect within a minute of it.
+void WarnOfEviction(const std::string& rPolicy, const std::string& rHost, int nPort) {
+    static std::mutex turn;
+    static std::optional<std::chrono::steady_clock::time_point> last;
+    const std::scoped_lock lock(turn);
+    const auto now = std::chrono::steady_clock::now();
+    if (last && now < *last + std::chrono::minutes(1))
+        return;
+    last = now;
+    Orvane::Log::Warning("Redis at {0}:{1} has the maxmemory-policy {2}: once it is full it removes keys, and the "
+                         "boards' entries drift apart. Set it to noeviction, so that an update is refused instead.",
+                         rHost, nPort, rPolicy);
+}
+
 timeval TimeValueOf(std::chrono::milliseconds nTime) {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(nTime);
     return {.tv_sec = seconds.count(),
@@ -54,14 +93,16 @@ RedisConnection::Address RedisConnection::Parse(std::string_view rUrl) {
         throw Orvane::FormatError("\"{0}\" does not start with {1}", rUrl, Scheme);
     Address address;
     const auto [server, database] = SplitAt(rUrl.substr(Scheme.size()), rUrl.substr(Scheme.size()).find('/'));
-    address.Database = database;
+    address.Database = PercentDecoded(database, rUrl);
+    if (!address.Database.empty() && Orvane::Core::NumberText::Parse<int>(address.Database).value_or(-1) < 0)
+        throw Orvane::FormatError("\"{0}\" names no database number", rUrl);
     std::string_view place = server;
     if (const std::size_t at = server.rfind('@'); at != std::string_view::npos) {
         const std::string_view login = server.substr(0, at);
         const auto [user, password] = SplitAt(login, login.find(':'));
-        address.Login = {std::string(password.empty() ? user : password)};
+        address.Login = {PercentDecoded(password.empty() ? user : password, rUrl)};
         if (!user.empty() && !password.empty())
-            address.Login.insert(address.Login.begin(), std::string(user));
+            address.Login.insert(address.Login.begin(), PercentDecoded(user, rUrl));
         place = server.substr(at + 1);
     }
     // An IPv6 address stands in square brackets, since it holds colons of its own.
@@ -93,10 +134,24 @@ void RedisConnection::Connect() {
             Send(login);
         if (!mAddress.Database.empty())
             Send({"SELECT", mAddress.Database});
+        CheckEviction();
     } catch (const IoError&) {
         mContext.reset(); // so that the next command tries the whole of it again
         throw;
     }
+}
+
+/// An evicting Redis drops keys of a board independently of one another. Where the command is not allowed, the policy
+/// cannot be known.
+void RedisConnection::CheckEviction() {
+    RedisReply policy;
+    try {
+        policy = Send({"CONFIG", "GET", "maxmemory-policy"});
+    } catch (const RedisRefusal&) {
+        return;
+    }
+    if (policy.Items.size() == 2 && policy.Items[1].Text != "noeviction")
+        WarnOfEviction(policy.Items[1].Text, mAddress.Host, mAddress.Port);
 }
 
 RedisReply RedisConnection::Command(const std::vector<std::string>& rWords) {

@@ -28,8 +28,9 @@ struct RedisRefusal : Orvane::IoError {
     std::string Reason; ///< as Redis gave it, beginning with the error's name
 };
 
-/// One connection to a Redis server, named by "redis://[[USER]:PASSWORD@]HOST[:PORT][/DATABASE]". Not for two threads
-/// at once.
+/// One connection to a Redis server, named by "redis://[[USER]:PASSWORD@]HOST[:PORT][/DATABASE]", where the user, the
+/// password and the database may be percent-encoded ("%2F" for "/"). Each time it connects it warns when the server's
+/// maxmemory-policy evicts keys. Not for two threads at once.
 class RedisConnection {
 public:
     /// A command that waits longer for the server is better answered with a failure.
@@ -56,6 +57,7 @@ private:
 
     static Address Parse(std::string_view rUrl);
     void Connect();
+    void CheckEviction();
     RedisReply Send(const std::vector<std::string>& rWords);
 
     Address mAddress;

@@ -1,5 +1,6 @@
 #include "tools/leaderboard/RedisRankStore.h"
 
+#include "core/util/GoldLimit.h"
 #include "core/util/NumberText.h"
 #include "engine/base/Errors.h"
 
@@ -10,10 +11,11 @@ namespace NumberText = Orvane::Core::NumberText;
 
 /// Each entry has a member of the sorted set, made once from the count of arrivals so that of two equal scores the
 /// earlier arrival sorts higher. The hashes give a member's player, name and icon, and a player's member.
-/// It answers the player's place (-1 when pushed out), then the uId, score, name and icon of each entry at the top.
+/// It answers the player's place (-1 when pushed out), the count of entries above the largest score, which are passed
+/// over, then the uId, score, name and icon of each entry at the top that lies between 0 and the largest score.
 constexpr const char* TheUpdateScript = R"(
 local standing, members, players, names, icons, arrivals = unpack(KEYS)
-local uid, score, name, icon, most, top = unpack(ARGV)
+local uid, score, name, icon, most, top, largest = unpack(ARGV)
 local member = redis.call('HGET', members, uid)
 local isNew = not member
 if isNew then
@@ -34,8 +36,10 @@ if excess > 0 then
         redis.call('HDEL', icons, gone[index])
     end
 end
-local board = {redis.call('ZREVRANK', standing, member) or -1}
-local entries = redis.call('ZREVRANGE', standing, 0, tonumber(top) - 1, 'WITHSCORES')
+local above = redis.call('ZCOUNT', standing, '(' .. largest, '+inf')
+local place = redis.call('ZREVRANK', standing, member)
+local board = {place and place - above or -1, above}
+local entries = redis.call('ZREVRANGEBYSCORE', standing, largest, 0, 'WITHSCORES', 'LIMIT', 0, tonumber(top))
 for index = 1, #entries, 2 do
     local other = entries[index]
     table.insert(board, other == member and uid or '')
@@ -47,13 +51,8 @@ return board
 )";
 
 constexpr std::size_t FieldsOfEntry = 4;
-
-double ScoreOf(const RedisReply& rReply) {
-    const std::optional<double> score = NumberText::Parse<double>(rReply.Text);
-    if (!score)
-        throw Orvane::IoError("Redis holds a score that is no number: {0}", rReply.Text);
-    return *score;
-}
+/// The player's place and the count passed over.
+constexpr std::size_t FieldsBefore = 2;
 
 } // namespace
 
@@ -77,7 +76,8 @@ std::vector<std::string> RedisRankStore::ArgumentsOf(const Net::UpdateRankParam&
     std::vector<std::string> words = KeysOf(rRequest.rankName);
     words.insert(words.begin(), std::to_string(words.size()));
     words.insert(words.end(), {player.uId, NumberText::Format(player.score), player.name, player.icon,
-                               std::to_string(nMostEntries), std::to_string(TopCount)});
+                               std::to_string(nMostEntries), std::to_string(TopCount),
+                               NumberText::Format(Orvane::Core::GoldLimit::Largest)});
     return words;
 }
 
@@ -101,19 +101,30 @@ RedisReply RedisRankStore::Run(std::vector<std::string> rArguments) {
 
 Net::UpdateRankResultParam RedisRankStore::Update(const Net::UpdateRankParam& rRequest) {
     const std::vector<RedisReply> board = Run(ArgumentsOf(rRequest, mMostEntries)).Items;
-    if (board.empty() || board.size() % FieldsOfEntry != 1)
+    if (board.size() < FieldsBefore || board.size() % FieldsOfEntry != FieldsBefore)
         throw Orvane::IoError("Redis answered the update with {0} items", board.size());
 
     Net::UpdateRankResultParam result;
     result.selfRank = board[0].Number < 0 ? mMostEntries : static_cast<int>(board[0].Number);
+    for (std::int64_t count = 0; count < board[1].Number; ++count)
+        PassOver();
     result.topN.emplace();
-    for (std::size_t index = 1; index < board.size(); index += FieldsOfEntry)
-        result.topN->push_back({.uId = board[index].Text,
-                                .score = ScoreOf(board[index + 1]),
-                                .name = board[index + 2].Text,
-                                .icon = board[index + 3].Text,
-                                .rank = static_cast<int>(result.topN->size())});
+    for (std::size_t index = FieldsBefore; index < board.size(); index += FieldsOfEntry)
+        AddIfSound(*result.topN, {board.begin() + static_cast<std::ptrdiff_t>(index), FieldsOfEntry});
     return result;
+}
+
+/// An entry whose name or icon has gone, or has been changed by hand, is passed over.
+void RedisRankStore::AddIfSound(std::vector<Net::RoleRankParam>& rTop, std::span<const RedisReply> rEntry) {
+    const std::optional<double> score = NumberText::Parse<double>(rEntry[1].Text);
+    if (!score || !IsSoundText(rEntry[0].Text) || !IsSoundText(rEntry[2].Text) || !IsSoundText(rEntry[3].Text) ||
+        rEntry[2].IsNil || rEntry[3].IsNil)
+        return PassOver();
+    rTop.push_back({.uId = rEntry[0].Text,
+                    .score = *score,
+                    .name = rEntry[2].Text,
+                    .icon = rEntry[3].Text,
+                    .rank = static_cast<int>(rTop.size())});
 }
 
 } // namespace Game::Leaderboard

@@ -3,10 +3,14 @@
 #include "tools/leaderboard/RankStore.h"
 #include "tools/leaderboard/RedisConnection.h"
 
+#include <span>
+
 namespace Game::Leaderboard {
 
 /// The boards in Redis, where several services may share them: each board is a sorted set, so a player's place takes
 /// time in proportion to the logarithm of its size. An update runs as one script, which no other client interleaves.
+/// A member whose score the game cannot show, put there by another client, is passed over: it has no place and is
+/// not shown.
 class RedisRankStore : public RankStore {
 public:
     /// Throws as RedisConnection does; it connects with the first update.
@@ -24,6 +28,7 @@ public:
 
 private:
     RedisReply Run(std::vector<std::string> rArguments);
+    void AddIfSound(std::vector<Net::RoleRankParam>& rTop, std::span<const RedisReply> rEntry);
 
     RedisConnection mConnection;
     std::string mDigest;

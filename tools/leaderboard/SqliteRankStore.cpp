@@ -1,76 +1,249 @@
 #include "tools/leaderboard/SqliteRankStore.h"
 
+#include "core/util/GoldLimit.h"
 #include "core/util/NumberText.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Files.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
 
 namespace Game::Leaderboard {
 namespace {
 
+namespace fs = std::filesystem;
 namespace NumberText = Orvane::Core::NumberText;
+using Orvane::Database;
 
-std::filesystem::path WithFolderMade(const std::filesystem::path& rFile) {
-    std::filesystem::create_directories(std::filesystem::absolute(rFile).parent_path());
-    return rFile;
+/// Entries copied at once from a damaged file; a range that cannot be read is halved until the entries that can be
+/// are found.
+constexpr std::int64_t SalvagedAtOnce = 256;
+
+/// The largest score as SQL reads it, to the last digit.
+std::string Largest() {
+    return fmt::format("{0:.17g}", Orvane::Core::GoldLimit::Largest);
+}
+
+/// An entry that the game can show. Comparing the score with numbers also leaves out a text or a blob in its place,
+/// which sorts above every number, and the infinities.
+const std::string& Sound() {
+    static const std::string sound = fmt::format(
+        "score BETWEEN 0 AND {0} AND typeof(uid) = 'text' AND typeof(name) = 'text' AND typeof(icon) = 'text' AND "
+        "length(CAST(uid AS BLOB)) <= {1} AND length(CAST(name AS BLOB)) <= {1} AND length(CAST(icon AS BLOB)) <= {1}",
+        Largest(), RankStore::LongestText);
+    return sound;
+}
+
+/// Its journal, its log and the log's index.
+std::vector<fs::path> CompanionsOf(const fs::path& rFile) {
+    std::vector<fs::path> files = Database::FilesOf(rFile);
+    files.erase(files.begin());
+    return files;
+}
+
+/// A folder, a pipe or a link where SQLite looks for its log would stop the store, and a pipe would hold it for ever.
+bool HasSoundCompanions(const fs::path& rFile) {
+    return std::ranges::none_of(CompanionsOf(rFile), [](const fs::path& rCompanion) {
+        return Orvane::Files::WhyNotReadWritable(rCompanion).has_value();
+    });
+}
+
+/// What stands in the place of the file, or beside it, and is no file that SQLite can read and write.
+void SetAsideWhatCannotServe(const fs::path& rFile) {
+    if (const std::optional<std::string> fault = Orvane::Files::WhyNotReadWritable(rFile)) {
+        const fs::path aside = Orvane::Files::UnusedName(rFile, "damaged");
+        Database::MoveWithCompanions(rFile, aside);
+        Orvane::Log::Warning("{0} {1}. It is kept as {2}, and a new one takes its place.", rFile.string(), *fault,
+                             aside.string());
+    }
+    for (const fs::path& file : CompanionsOf(rFile))
+        if (const std::optional<std::string> fault = Orvane::Files::WhyNotReadWritable(file))
+            Orvane::Log::Warning("{0} {1}. It is kept as {2}.", file.string(), *fault,
+                                 Orvane::Files::SetAside(file).string());
 }
 
 } // namespace
 
-SqliteRankStore::SqliteRankStore(const std::filesystem::path& rFile, int nMostEntries)
-    : mDatabase(WithFolderMade(rFile), Orvane::Database::Journal::Rollback), mMostEntries(nMostEntries) {
-    mDatabase.Execute("CREATE TABLE IF NOT EXISTS entry(id INTEGER PRIMARY KEY, board TEXT NOT NULL, "
-                      "uid TEXT NOT NULL, score REAL NOT NULL, name TEXT NOT NULL, icon TEXT NOT NULL, "
-                      "UNIQUE(board, uid))");
-    mDatabase.Execute("CREATE INDEX IF NOT EXISTS standing ON entry(board, score DESC, id)");
+SqliteRankStore::SqliteRankStore(const fs::path& rFile, int nMostEntries) : mFile(rFile), mMostEntries(nMostEntries) {
+    fs::create_directories(fs::absolute(mFile).parent_path());
+    Open();
 }
 
 Net::UpdateRankResultParam SqliteRankStore::Update(const Net::UpdateRankParam& rRequest) {
+    if (mDatabase && IdentityOnDisk() != mIdentity) {
+        Orvane::Log::Warning("{0} has been deleted or replaced while the service ran; it is opened anew.",
+                             mFile.string());
+        mDatabase.reset();
+    }
+    if (!mDatabase)
+        Open();
     const Net::RoleRankParam& player = rRequest.info;
     Net::UpdateRankResultParam result;
-    mDatabase.Transaction([&] {
-        const bool isNew = !IsOnBoard(rRequest);
-        mDatabase.Execute("INSERT INTO entry(board, uid, score, name, icon) VALUES(?1, ?2, ?3, ?4, ?5) "
-                          "ON CONFLICT(board, uid) DO UPDATE SET score = ?3, name = ?4, icon = ?5",
-                          {rRequest.rankName, player.uId, player.score, player.name, player.icon});
-        if (isNew)
-            Trim(rRequest.rankName);
-        result.selfRank = !isNew || IsOnBoard(rRequest) ? PlaceOf(rRequest) : mMostEntries;
-        result.topN = Top(rRequest);
-    });
+    try {
+        mDatabase->Transaction([&] {
+            const bool isNew = !IsOnBoard(rRequest);
+            mDatabase->Execute("INSERT INTO entry(board, uid, score, name, icon) VALUES(?1, ?2, ?3, ?4, ?5) "
+                               "ON CONFLICT(board, uid) DO UPDATE SET score = ?3, name = ?4, icon = ?5",
+                               {rRequest.rankName, player.uId, player.score, player.name, player.icon});
+            if (isNew)
+                Trim(rRequest.rankName);
+            result.selfRank = !isNew || IsOnBoard(rRequest) ? PlaceOf(rRequest) : mMostEntries;
+            result.topN = Top(rRequest);
+        });
+    } catch (const Orvane::DamagedDatabaseError&) {
+        mDatabase.reset(); // the next update checks the file as the start does
+        throw;
+    }
     return result;
 }
 
+/// Also when the file has gone meanwhile: then this one is new.
+void SqliteRankStore::Open() {
+    try {
+        SetAsideWhatCannotServe(mFile);
+        try {
+            OpenChecked();
+        } catch (const Orvane::DamagedDatabaseError& rDamage) {
+            SetAsideAndSalvage(rDamage.what());
+        }
+        CountDamaged();
+        mIdentity = IdentityOnDisk();
+    } catch (const fs::filesystem_error& rFailure) {
+        mDatabase.reset();
+        throw Orvane::IoError("Cannot use {0}: {1}", mFile.string(), rFailure.what());
+    } catch (...) {
+        mDatabase.reset();
+        throw;
+    }
+}
+
+/// A file written without a write-ahead log takes one up, unless another program reads it right then.
+void SqliteRankStore::OpenChecked() {
+    mDatabase.reset();
+    try {
+        mDatabase = std::make_unique<Database>(mFile, Database::Journal::WriteAhead);
+    } catch (const Orvane::JournalKeptError& rKept) {
+        Orvane::Log::Warning("{0}, as another program reads it: until the service starts again, each update waits "
+                             "for such a program.",
+                             rKept.what());
+        mDatabase = std::make_unique<Database>(mFile, Database::Journal::AsItIs);
+    }
+    const std::vector<Database::Row> check = mDatabase->Execute("PRAGMA quick_check");
+    if (check.size() != 1 || check[0].at(0) != "ok")
+        throw Orvane::DamagedDatabaseError("{0} fails SQLite's quick check: {1}", mFile.string(),
+                                           check.empty() ? "" : check[0].at(0));
+    mDatabase->Execute("CREATE TABLE IF NOT EXISTS entry(id INTEGER PRIMARY KEY, board TEXT NOT NULL, "
+                       "uid TEXT NOT NULL, score REAL NOT NULL, name TEXT NOT NULL, icon TEXT NOT NULL, "
+                       "UNIQUE(board, uid))");
+    mDatabase->Execute("CREATE INDEX IF NOT EXISTS standing ON entry(board, score DESC, id)");
+}
+
+void SqliteRankStore::SetAsideAndSalvage(const std::string& rReason) {
+    mDatabase.reset();
+    const fs::path aside = Orvane::Files::UnusedName(mFile, "damaged");
+    Database::MoveWithCompanions(mFile, aside);
+    OpenChecked();
+    Salvage(aside);
+    const std::string kept = mDatabase->Execute("SELECT count(*) FROM entry").at(0).at(0);
+    Orvane::Log::Warning("{0}. It is kept as {1}, and a new one takes its place with the {2} entries that could still "
+                         "be read.",
+                         rReason, aside.string(), kept);
+}
+
+/// Each range of entries that reads well is copied whole; what cannot be read, down to a single entry, is left.
+void SqliteRankStore::Salvage(const fs::path& rDamaged) {
+    if (!HasSoundCompanions(rDamaged))
+        return;
+    const std::string copy = fmt::format("INSERT OR IGNORE INTO main.entry SELECT id, board, uid, score, name, icon "
+                                         "FROM damaged.entry WHERE id BETWEEN ? AND ? AND {0}",
+                                         Sound());
+    const std::function<void(std::int64_t, std::int64_t)> copyRange = [&](std::int64_t nFirst, std::int64_t nLast) {
+        try {
+            mDatabase->Execute(copy.c_str(), {nFirst, nLast});
+        } catch (const Orvane::IoError&) {
+            if (nFirst == nLast)
+                return;
+            const std::int64_t middle = nFirst + (nLast - nFirst) / 2;
+            copyRange(nFirst, middle);
+            copyRange(middle + 1, nLast);
+        }
+    };
+    try {
+        mDatabase->Execute("ATTACH DATABASE ? AS damaged", {rDamaged.string()});
+        const std::optional<std::int64_t> last =
+            NumberText::Parse<std::int64_t>(mDatabase->Execute("SELECT max(id) FROM damaged.entry").at(0).at(0));
+        for (std::int64_t first = 1; last && first <= *last; first += SalvagedAtOnce)
+            copyRange(first, std::min(*last, first + SalvagedAtOnce - 1));
+    } catch (const Orvane::IoError&) {
+        // Nothing more can be read.
+    }
+    try {
+        mDatabase->Execute("DETACH DATABASE damaged");
+    } catch (const Orvane::IoError&) {
+        // It was never attached.
+    }
+}
+
+void SqliteRankStore::CountDamaged() {
+    const std::string count = fmt::format("SELECT count(*) FROM entry WHERE ({0}) IS NOT 1", Sound());
+    const std::string damaged = mDatabase->Execute(count.c_str()).at(0).at(0);
+    if (damaged != "0")
+        Orvane::Log::Warning("{0} holds {1} entries with no score that the game can show, or no uId, name or icon "
+                             "within its cap: they are passed over.",
+                             mFile.string(), damaged);
+}
+
+/// Of the name itself: a link in its place is another file.
+std::optional<SqliteRankStore::Identity> SqliteRankStore::IdentityOnDisk() const {
+    struct stat status = {};
+    if (lstat(mFile.c_str(), &status) != 0)
+        return std::nullopt;
+    return Identity{status.st_dev, status.st_ino};
+}
+
 bool SqliteRankStore::IsOnBoard(const Net::UpdateRankParam& rRequest) {
-    return !mDatabase.Execute("SELECT 1 FROM entry WHERE board = ? AND uid = ?", {rRequest.rankName, rRequest.info.uId})
+    return !mDatabase->Execute("SELECT 1 FROM entry WHERE board = ? AND uid = ?", {rRequest.rankName, rRequest.info.uId})
                 .empty();
 }
 
-/// Only a new entry can make the board too long; this also shortens one that was kept under a larger limit.
+/// Only a new entry can make the board too long; this also shortens one that was kept under a larger limit. The
+/// entries that are passed over take no room.
 void SqliteRankStore::Trim(const std::string& rBoard) {
-    mDatabase.Execute("DELETE FROM entry WHERE id IN (SELECT id FROM entry WHERE board = ? "
-                      "ORDER BY score DESC, id LIMIT -1 OFFSET ?)",
-                      {rBoard, std::int64_t{mMostEntries}});
+    static const std::string trim = fmt::format("DELETE FROM entry WHERE id IN (SELECT id FROM entry WHERE board = ? "
+                                                "AND score BETWEEN 0 AND {0} ORDER BY score DESC, id LIMIT -1 OFFSET ?)",
+                                                Largest());
+    mDatabase->Execute(trim.c_str(), {rBoard, std::int64_t{mMostEntries}});
 }
 
+/// Along the index alone: an entry above whose score is sound has its place, even when its name is damaged.
 int SqliteRankStore::PlaceOf(const Net::UpdateRankParam& rRequest) {
-    const auto rows = mDatabase.Execute("SELECT count(*) FROM entry self JOIN entry other USING(board) "
-                                        "WHERE board = ? AND self.uid = ? AND other.score >= self.score "
-                                        "AND (other.score > self.score OR other.id < self.id)",
-                                        {rRequest.rankName, rRequest.info.uId});
-    return NumberText::Parse<int>(rows.at(0).at(0)).value();
+    static const std::string place = fmt::format(
+        "SELECT count(*) FROM entry self JOIN entry other USING(board) WHERE board = ? AND self.uid = ? AND "
+        "other.score >= self.score AND other.score <= {0} AND (other.score > self.score OR other.id < self.id)",
+        Largest());
+    const auto rows = mDatabase->Execute(place.c_str(), {rRequest.rankName, rRequest.info.uId});
+    return NumberText::Parse<int>(rows.at(0).at(0)).value_or(0);
 }
 
+/// A text that the checks in SQL cannot see, one that is no UTF-8, is passed over here.
 std::vector<Net::RoleRankParam> SqliteRankStore::Top(const Net::UpdateRankParam& rRequest) {
-    const auto rows = mDatabase.Execute("SELECT iif(uid = ?, uid, ''), score, name, icon FROM entry WHERE board = ? "
-                                        "ORDER BY score DESC, id LIMIT ?",
-                                        {rRequest.info.uId, rRequest.rankName, std::int64_t{TopCount}});
-    std::vector<Net::RoleRankParam> top;
-    top.reserve(rows.size());
-    for (const Orvane::Database::Row& row : rows)
-        top.push_back({.uId = row[0],
-                       .score = NumberText::Parse<double>(row[1]).value(),
-                       .name = row[2],
-                       .icon = row[3],
-                       .rank = static_cast<int>(top.size())});
-    return top;
+    static const std::string top = fmt::format("SELECT iif(uid = ?, uid, ''), score, name, icon FROM entry WHERE "
+                                               "board = ? AND {0} ORDER BY score DESC, id LIMIT ?",
+                                               Sound());
+    const auto rows = mDatabase->Execute(top.c_str(), {rRequest.info.uId, rRequest.rankName, std::int64_t{TopCount}});
+    std::vector<Net::RoleRankParam> entries;
+    entries.reserve(rows.size());
+    for (const Orvane::Database::Row& row : rows) {
+        const std::optional<double> score = NumberText::Parse<double>(row[1]);
+        if (!score || !IsSoundText(row[0]) || !IsSoundText(row[2]) || !IsSoundText(row[3])) {
+            PassOver();
+            continue;
+        }
+        entries.push_back(
+            {.uId = row[0], .score = *score, .name = row[2], .icon = row[3], .rank = static_cast<int>(entries.size())});
+    }
+    return entries;
 }
 
 } // namespace Game::Leaderboard

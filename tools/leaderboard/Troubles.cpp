@@ -14,10 +14,12 @@ constexpr std::array<const char*, Troubles::KindCount> Meanings = {
     "too large (413)",
     "with too large a head (431)",
     "malformed (400)",
+    "no update of a board (400, 404)",
     "past the rate (429)",
     "past the boards' deadline (503)",
     "failed by the boards (503)",
     "connections not taken",
+    "entries of the boards passed over as damaged",
 };
 
 } // namespace
@@ -37,6 +39,12 @@ void Troubles::Count(Kind eKind, std::string_view rDetail, Clock::time_point nNo
 void Troubles::LogIfDue(Clock::time_point nNow) {
     const std::scoped_lock lock(mTurn);
     if (nNow >= mLastLine + mEvery && std::accumulate(mCounts.begin(), mCounts.end(), 0) > 0)
+        Log(nNow);
+}
+
+void Troubles::LogNow(Clock::time_point nNow) {
+    const std::scoped_lock lock(mTurn);
+    if (std::accumulate(mCounts.begin(), mCounts.end(), 0) > 0)
         Log(nNow);
 }
 

@@ -34,9 +34,12 @@ std::chrono::milliseconds MillisecondsOf(double nSeconds) {
 
 std::unique_ptr<StorePool> OpenStores(const Options& rOptions, Troubles& rTroubles) {
     if (!rOptions.RedisUrl.empty()) {
+        // A Redis that is away may come back; one that refuses the password or the database never will.
         RedisConnection redis(rOptions.RedisUrl, rOptions.Limits.StoreDeadline);
         try {
             redis.Command({"PING"});
+        } catch (const RedisRefusal& rRefusal) {
+            throw Orvane::Error("The leaderboard cannot use the boards in Redis. {0}", rRefusal.what());
         } catch (const Orvane::IoError& rError) {
             Orvane::Log::Warning("{0}. Requests are answered 503 until it can be reached.", rError.what());
         }
@@ -69,6 +72,8 @@ void Run(Options options) {
     fmt::print("http://{0}/\n", server.Address().ToString());
     std::fflush(stdout);
     server.Serve();
+    troubles.LogNow();
+    Orvane::Log::Info("The leaderboard has answered every request it took, and stops.");
 }
 
 } // namespace

@@ -3,10 +3,11 @@
 #include "tools/leaderboard/RedisRankStore.h"
 
 #include "core/json/JsonParser.h"
+#include "core/util/GoldLimit.h"
+#include "core/util/NumberText.h"
 #include "net/NetTypes.h"
 #include "net/leaderboard/NetworkClientHttp.h"
 #include "tests/support/LeaderboardProcess.h"
-#include "tests/support/LogCapture.h"
 #include "tests/support/RedisProcess.h"
 #include "tests/support/Shell.h"
 #include "tests/support/TempFolder.h"
@@ -56,14 +57,14 @@ INSTANTIATE_TEST_SUITE_P(Stores, RankServiceTest, Values(StoreKind::Sqlite, Stor
 
 TEST_P(RankServiceTest, KeepsEachPlayersLatestScoreOnEachBoardHighestFirst) {
     EXPECT_EQ(Standing(Request("a", "9", "Ann")), "0 Ann");
-    EXPECT_EQ(Standing(Request("b", "1E+300", "Bo")), "0 Bo Ann");
+    EXPECT_EQ(Standing(Request("b", "1E+150", "Bo")), "0 Bo Ann");
     EXPECT_EQ(Standing(Request("c", "10", "Cy")), "1 Bo Cy Ann");
     EXPECT_EQ(Standing(Request("b", "9", "Bob")), "2 Cy Ann Bob");
     EXPECT_EQ(Standing(Request("a", "9", "Ann")), "1 Cy Ann Bob");
     EXPECT_EQ(Standing(Request("b", "2", "Bob", "CatType")), "0 Bob");
     EXPECT_EQ(Standing(Request("x' OR '1'='1", "0", "');DROP TABLE entry;--")), "3 Cy Ann Bob ');DROP TABLE entry;--");
 
-    EXPECT_EQ(BoardIn(RankService(mBoards.Open()).Answer(Request("e", "-1"))).selfRank, 4);
+    EXPECT_EQ(BoardIn(RankService(mBoards.Open()).Answer(Request("e", "0"))).selfRank, 4);
 }
 
 TEST_P(RankServiceTest, GivesTheTopFiftyWithoutTheirIdentifiersAndWithinWhatTheGameAccepts) {
@@ -107,8 +108,6 @@ TEST_P(RankServiceTest, RefusesABadRequestAndChangesNothing) {
         Request("a", "6", std::string(257, 'n')),
         Request("a", "6", "\xff"),
     };
-    for (const char* score : {"", "lots", "NaN", "Infinity", "-inf", "1e999", "1.7976931348623157e308"})
-        requests.push_back(Request("a", score));
     for (std::size_t length = 0; length < other.size(); ++length)
         requests.push_back(other.substr(0, length));
 
@@ -116,7 +115,74 @@ TEST_P(RankServiceTest, RefusesABadRequestAndChangesNothing) {
         EXPECT_EQ(mService.Answer(request).Code, Status::BadRequest) << request;
     EXPECT_EQ(mService.Answer(other + std::string(RankService::LargestRequest, ' ')).Code, Status::TooLarge);
     EXPECT_EQ(mBoards.Snapshot(), before);
-    EXPECT_TRUE(TookErrors("Json grammar error!"));
+}
+
+/// Each is refused with the reason, and changes nothing.
+TEST_P(RankServiceTest, RefusesAScoreThatTheGameCannotShow) {
+    mService.Answer(Request("a", "5"));
+    const std::string before = mBoards.Snapshot();
+    const std::string notFinite = R"("score" is not a finite number.)";
+    const std::string negative = R"("score" is negative.)";
+    const std::string above = R"("score" is above 9.9999E+182, the most that the game can show.)";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {Request("a", "1e308"), above},
+        {Request("a", "1e200"), above},
+        {Request("a", "1.7976931348623157e308"), above},
+        {Request("a", "9.99991E+182"), above},
+        {Replaced(Request("a", "0"), R"("0","name")", R"(1e200,"name")"), above},
+        {Request("a", "-1e300"), negative},
+        {Request("a", "-0.000001"), negative},
+        {Request("a", "NaN"), notFinite},
+        {Request("a", "Infinity"), notFinite},
+        {Request("a", "-inf"), notFinite},
+        {Request("a", "1e999"), notFinite},
+        {Request("a", "1e" + std::string(200, '9')), notFinite},
+        {Request("a", ""), notFinite},
+        {Request("a", "lots"), notFinite},
+    };
+    for (const auto& [request, reason] : cases) {
+        const RankService::Reply reply = mService.Answer(request);
+        EXPECT_EQ(reply.Code, Status::BadRequest) << request;
+        EXPECT_EQ(reply.Body, reason) << request;
+    }
+    EXPECT_EQ(mBoards.Snapshot(), before);
+}
+
+/// The largest that the money text shows in its own form is a score, and a negative zero is an ordinary zero, which
+/// the game would otherwise show with its sign.
+TEST_P(RankServiceTest, TakesTheLargestScoreTheGameCanShowAndZeroWithoutItsSign) {
+    const std::string largest = Orvane::Core::NumberText::Format(Orvane::Core::GoldLimit::Largest);
+    const RankService::Reply reply = mService.Answer(Request("a", largest));
+    EXPECT_THAT(reply.Body, HasSubstr(fmt::format(R"("score":"{0}")", largest)));
+    EXPECT_EQ(BoardIn(reply).topN->front().score, Orvane::Core::GoldLimit::Largest);
+    EXPECT_THAT(mService.Answer(Request("b", "-0")).Body, HasSubstr(R"("uId":"b","score":"0",)"));
+}
+
+/// Two readers of such a request could take it for two different ones; the game never sends one.
+TEST_P(RankServiceTest, RefusesJsonThatIsNotStrictlyJson) {
+    const std::string good = Request("a", "5");
+    const std::vector<std::string> requests = {
+        Replaced(good, R"("Ann")", std::string("\"A\0nn\"", 6)),
+        Replaced(good, R"("Ann")", "\"A\rnn\""),
+        Replaced(good, R"("Ann")", "\"A\nnn\""),
+        Replaced(good, R"("Ann")", "\"A\tnn\""),
+        Replaced(good, R"(,"name")", std::string("\0,\"name\"", 8)),
+        Replaced(good, R"(,"name")", "/* a comment */,\"name\""),
+        Replaced(good, R"(,"name")", "// a comment\n,\"name\""),
+        Replaced(good, R"("rankName":"Score")", R"("rankName":"Score","rankName":"CatType")"),
+        Replaced(good, R"("rankName":"Score")", R"("rankName":"Score","rank\u004eame":"CatType")"),
+        Replaced(good, R"("score":"5")", R"("score":"5","score":"6")"),
+        Replaced(good, R"("method":"UpdateRank")", R"("method":"UpdateRank","method":"UpdateRank")"),
+    };
+    for (const std::string& request : requests) {
+        const RankService::Reply reply = mService.Answer(request);
+        EXPECT_EQ(reply.Code, Status::BadRequest) << request;
+        EXPECT_THAT(reply.Body, AnyOf("The request is not JSON.", StartsWith("The request repeats the key"))) << request;
+    }
+    EXPECT_EQ(mService.Answer(requests[7]).Body, R"(The request repeats the key "rankName".)");
+    // A line break between tokens is white space, and escaped control characters are text.
+    EXPECT_EQ(mService.Answer(Replaced(good, R"(,"name")", "\r\n,\"name\"")).Code, Status::Ok);
+    EXPECT_EQ(mService.Answer(Replaced(good, R"("Ann")", R"("A\u0000\r")")).Code, Status::Ok);
 }
 
 TEST_P(RankServiceTest, MangledRequestsNeverSpoilTheBoardForOthers) {
@@ -128,7 +194,6 @@ TEST_P(RankServiceTest, MangledRequestsNeverSpoilTheBoardForOthers) {
             request.replace(chance() % request.size(), chance() % 3, 1, Pieces[chance() % Pieces.size()]);
         EXPECT_THAT(mService.Answer(request).Code, AnyOf(Status::Ok, Status::BadRequest)) << request;
     }
-    LogCapture::Current().TakeErrors(); // the JSON reader's own
 
     EXPECT_THAT(BoardIn(mService.Answer(Request("b", "1"))).topN, Optional(SizeIs(Gt(1))));
 }
@@ -136,7 +201,7 @@ TEST_P(RankServiceTest, MangledRequestsNeverSpoilTheBoardForOthers) {
 TEST_P(RankServiceTest, KeepsOnlyTheHighestScoresOfAFullBoard) {
     RankService service(mBoards.Open(3));
     EXPECT_EQ(StandingIn(service, Request("a", "5", "Ann")), "0 Ann");
-    EXPECT_EQ(StandingIn(service, Request("b", "1E+300", "Bo")), "0 Bo Ann");
+    EXPECT_EQ(StandingIn(service, Request("b", "1E+150", "Bo")), "0 Bo Ann");
     EXPECT_EQ(StandingIn(service, Request("c", "10", "Cy")), "1 Bo Cy Ann");
     EXPECT_EQ(StandingIn(service, Request("d", "1", "Di")), "3 Bo Cy Ann");
     EXPECT_EQ(StandingIn(service, Request("e", "20", "Ed")), "1 Bo Ed Cy");
@@ -189,7 +254,8 @@ TEST(RedisRankStore, FailsWhileRedisIsAwayAndConnectsAgainOnceItIsBack) {
     const RankService::Reply reply = service.Answer(Request("a", "2"));
     EXPECT_EQ(reply.Code, Status::Unavailable);
     EXPECT_EQ(reply.Body, "The boards are out of reach.");
-    EXPECT_TRUE(TookErrors(fmt::format("Redis at 127.0.0.1:{0} is out of reach", port)));
+    EXPECT_EQ(reply.Trouble, Troubles::Kind::BoardsFailed);
+    EXPECT_THAT(reply.Detail, HasSubstr(fmt::format("Redis at 127.0.0.1:{0} is out of reach", port)));
 
     redis.emplace(port);
     EXPECT_EQ(StandingIn(service, Request("b", "3", "Bo")), "0 Bo");
