@@ -12,6 +12,8 @@ namespace {
 /// The program reads its boards and listens within this, also on a busy machine.
 constexpr std::chrono::seconds LongestStart{30};
 constexpr std::string_view AddressStart = "http://127.0.0.1:";
+/// It answers what it has taken within its deadlines, which a test keeps short.
+constexpr std::chrono::seconds LongestStop{60};
 
 } // namespace
 
@@ -34,20 +36,32 @@ LeaderboardProcess::LeaderboardProcess(const Options& rOptions)
 
 bool LeaderboardProcess::AwaitOutput(std::string_view rText, std::chrono::milliseconds nLongest, std::size_t nAfter) {
     const auto end = std::chrono::steady_clock::now() + nLongest;
-    const int output = fileno(mProcess.Output());
-    for (;;) {
-        if (mOutput.find(rText, std::min(nAfter, mOutput.size())) != std::string::npos)
-            return true;
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
-        pollfd watched = {.fd = output, .events = POLLIN, .revents = 0};
-        if (left.count() <= 0 || poll(&watched, 1, static_cast<int>(left.count())) <= 0)
+    while (mOutput.find(rText, std::min(nAfter, mOutput.size())) == std::string::npos)
+        if (!ReadMore(end))
             return false;
-        char buffer[4096];
-        const ssize_t count = read(output, buffer, sizeof buffer);
-        if (count <= 0)
-            return false;
-        mOutput.append(buffer, static_cast<std::size_t>(count));
-    }
+    return true;
+}
+
+int LeaderboardProcess::Stop(int nSignal) {
+    mProcess.Signal(nSignal);
+    // Its output ends when it does.
+    const auto end = std::chrono::steady_clock::now() + LongestStop;
+    while (ReadMore(end))
+        ;
+    return mProcess.End(0);
+}
+
+bool LeaderboardProcess::ReadMore(std::chrono::steady_clock::time_point nEnd) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(nEnd - std::chrono::steady_clock::now());
+    pollfd watched = {.fd = fileno(mProcess.Output()), .events = POLLIN, .revents = 0};
+    if (left.count() <= 0 || poll(&watched, 1, static_cast<int>(left.count())) <= 0)
+        return false;
+    char buffer[4096];
+    const ssize_t count = read(watched.fd, buffer, sizeof buffer);
+    if (count <= 0)
+        return false;
+    mOutput.append(buffer, static_cast<std::size_t>(count));
+    return true;
 }
 
 } // namespace Orvane::Testing

@@ -35,8 +35,14 @@ public:
     /// has not within the time.
     bool AwaitOutput(std::string_view rText, std::chrono::milliseconds nLongest, std::size_t nAfter = 0);
     const std::string& Output() const { return mOutput; }
+    /// Sends the signal and waits for the end, reading what the program writes meanwhile; gives the status as waitpid
+    /// does.
+    int Stop(int nSignal);
 
 private:
+    /// False at the end of the output, or when nothing more has come by then.
+    bool ReadMore(std::chrono::steady_clock::time_point nEnd);
+
     ChildProcess mProcess;
     std::string mOutput;
     int mPort = 0;

@@ -17,7 +17,8 @@ RankService::Reply RankService::Answer(std::string_view rBody) {
         return {Status::Ok, Orvane::Core::JsonParser::ToJsonNode(board)->ToString()};
     } catch (const Orvane::FormatError& rError) {
         return {Status::BadRequest, rError.what(), Troubles::Kind::NoUpdate, rError.what()};
-    } catch (const Orvane::IoError& rError) {
+    } catch (const std::exception& rError) {
+        // Whatever else the boards throw: the service goes on for the other requests.
         return OutOfReach(Troubles::Kind::BoardsFailed, rError.what());
     }
 }

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <mutex>
 #include <optional>
+#include <set>
 
 namespace Game::Leaderboard {
 namespace {
@@ -58,18 +59,27 @@ std::string PercentDecoded(std::string_view rText, std::string_view rUrl) {
     return decoded;
 }
 
-/// Each worker connects on its own: one warning stands for those that connect within a minute of it.
-void WarnOfEviction(const std::string& rPolicy, const std::string& rHost, int nPort) {
+/// Each worker connects on its own: one warning stands for all that reach the same run of a server with the same
+/// policy, and a server that has been started again, or given another policy, is warned of again.
+void WarnOfEviction(const std::string& rPolicy, const std::string& rRun, const std::string& rHost, int nPort) {
     static std::mutex turn;
-    static std::optional<std::chrono::steady_clock::time_point> last;
+    static std::set<std::string> warned;
     const std::scoped_lock lock(turn);
-    const auto now = std::chrono::steady_clock::now();
-    if (last && now < *last + std::chrono::minutes(1))
+    if (!warned.insert(fmt::format("{0}:{1} {2} {3}", rHost, nPort, rRun, rPolicy)).second)
         return;
-    last = now;
     Orvane::Log::Warning("Redis at {0}:{1} has the maxmemory-policy {2}: once it is full it removes keys, and the "
                          "boards' entries drift apart. Set it to noeviction, so that an update is refused instead.",
                          rHost, nPort, rPolicy);
+}
+
+/// The identifier that a server takes anew each time it starts.
+std::string RunOf(const std::string& rInfo) {
+    constexpr std::string_view Field = "run_id:";
+    const std::size_t start = rInfo.find(Field);
+    if (start == std::string::npos)
+        return {};
+    const std::size_t end = rInfo.find_first_of("\r\n", start);
+    return rInfo.substr(start + Field.size(), end - start - Field.size());
 }
 
 timeval TimeValueOf(std::chrono::milliseconds nTime) {
@@ -141,17 +151,15 @@ void RedisConnection::Connect() {
     }
 }
 
-/// An evicting Redis drops keys of a board independently of one another. Where the command is not allowed, the policy
-/// cannot be known.
+/// An evicting Redis drops keys of a board independently of one another.
 void RedisConnection::CheckEviction() {
-    RedisReply policy;
     try {
-        policy = Send({"CONFIG", "GET", "maxmemory-policy"});
+        const RedisReply policy = Send({"CONFIG", "GET", "maxmemory-policy"});
+        if (policy.Items.size() == 2 && policy.Items[1].Text != "noeviction")
+            WarnOfEviction(policy.Items[1].Text, RunOf(Send({"INFO", "server"}).Text), mAddress.Host, mAddress.Port);
     } catch (const RedisRefusal&) {
-        return;
+        // Not allowed to this user: the policy cannot be known.
     }
-    if (policy.Items.size() == 2 && policy.Items[1].Text != "noeviction")
-        WarnOfEviction(policy.Items[1].Text, mAddress.Host, mAddress.Port);
 }
 
 RedisReply RedisConnection::Command(const std::vector<std::string>& rWords) {

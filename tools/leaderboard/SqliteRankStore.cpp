@@ -49,6 +49,13 @@ bool HasSoundCompanions(const fs::path& rFile) {
     });
 }
 
+/// Under a name that is no companion of any file that the store opens, so that SQLite never plays it back into one.
+fs::path SetCompanionAside(const fs::path& rCompanion) {
+    const fs::path aside = Orvane::Files::UnusedName(rCompanion, "damaged-companion");
+    fs::rename(rCompanion, aside);
+    return aside;
+}
+
 /// What stands in the place of the file, or beside it, and is no file that SQLite can read and write.
 void SetAsideWhatCannotServe(const fs::path& rFile) {
     if (const std::optional<std::string> fault = Orvane::Files::WhyNotReadWritable(rFile)) {
@@ -59,8 +66,7 @@ void SetAsideWhatCannotServe(const fs::path& rFile) {
     }
     for (const fs::path& file : CompanionsOf(rFile))
         if (const std::optional<std::string> fault = Orvane::Files::WhyNotReadWritable(file))
-            Orvane::Log::Warning("{0} {1}. It is kept as {2}.", file.string(), *fault,
-                                 Orvane::Files::SetAside(file).string());
+            Orvane::Log::Warning("{0} {1}. It is kept as {2}.", file.string(), *fault, SetCompanionAside(file).string());
 }
 
 } // namespace
@@ -71,10 +77,11 @@ SqliteRankStore::SqliteRankStore(const fs::path& rFile, int nMostEntries) : mFil
 }
 
 Net::UpdateRankResultParam SqliteRankStore::Update(const Net::UpdateRankParam& rRequest) {
-    if (mDatabase && IdentityOnDisk() != mIdentity) {
-        Orvane::Log::Warning("{0} has been deleted or replaced while the service ran; it is opened anew.",
-                             mFile.string());
-        mDatabase.reset();
+    try {
+        if (mDatabase && IdentityOnDisk() != mIdentity)
+            LetGoOfTheOldFile();
+    } catch (const fs::filesystem_error& rFailure) {
+        throw Orvane::IoError("Cannot use {0}: {1}", mFile.string(), rFailure.what());
     }
     if (!mDatabase)
         Open();
@@ -98,6 +105,19 @@ Net::UpdateRankResultParam SqliteRankStore::Update(const Net::UpdateRankParam& r
     return result;
 }
 
+/// The log and the journal beside it are the old file's: SQLite would play them back into whatever file has its name
+/// now, and mix the two.
+void SqliteRankStore::LetGoOfTheOldFile() {
+    mDatabase.reset();
+    std::string kept;
+    for (const fs::path& companion : CompanionsOf(mFile))
+        if (fs::exists(fs::symlink_status(companion)))
+            kept += fmt::format(", {0} as {1}", companion.filename().string(),
+                                SetCompanionAside(companion).filename().string());
+    Orvane::Log::Warning("{0} has been deleted or replaced while the service ran; it is opened anew{1}.", mFile.string(),
+                         kept.empty() ? "" : ", and what SQLite kept beside the old one is kept" + kept);
+}
+
 /// Also when the file has gone meanwhile: then this one is new.
 void SqliteRankStore::Open() {
     try {
@@ -107,7 +127,7 @@ void SqliteRankStore::Open() {
         } catch (const Orvane::DamagedDatabaseError& rDamage) {
             SetAsideAndSalvage(rDamage.what());
         }
-        CountDamaged();
+        SetAsideDamagedEntries();
         mIdentity = IdentityOnDisk();
     } catch (const fs::filesystem_error& rFailure) {
         mDatabase.reset();
@@ -185,13 +205,27 @@ void SqliteRankStore::Salvage(const fs::path& rDamaged) {
     }
 }
 
-void SqliteRankStore::CountDamaged() {
-    const std::string count = fmt::format("SELECT count(*) FROM entry WHERE ({0}) IS NOT 1", Sound());
-    const std::string damaged = mDatabase->Execute(count.c_str()).at(0).at(0);
-    if (damaged != "0")
-        Orvane::Log::Warning("{0} holds {1} entries with no score that the game can show, or no uId, name or icon "
-                             "within its cap: they are passed over.",
-                             mFile.string(), damaged);
+/// Into a table of their own, where they take no place on a board and can still be looked at.
+void SqliteRankStore::SetAsideDamagedEntries() {
+    static const std::string copy = fmt::format("INSERT INTO damaged_entry SELECT id, board, uid, score, name, icon FROM "
+                                                "entry WHERE ({0}) IS NOT 1",
+                                                Sound());
+    static const std::string remove = fmt::format("DELETE FROM entry WHERE ({0}) IS NOT 1", Sound());
+    std::string count;
+    mDatabase->Transaction([&] {
+        count = mDatabase->Execute(fmt::format("SELECT count(*) FROM entry WHERE ({0}) IS NOT 1", Sound()).c_str())
+                    .at(0)
+                    .at(0);
+        if (count == "0")
+            return;
+        mDatabase->Execute("CREATE TABLE IF NOT EXISTS damaged_entry(id, board, uid, score, name, icon)");
+        mDatabase->Execute(copy.c_str());
+        mDatabase->Execute(remove.c_str());
+    });
+    if (count != "0")
+        Orvane::Log::Warning("{0} held {1} entries with no score that the game can show, or no uId, name or icon "
+                             "within its cap: they are passed over, and kept in its table damaged_entry.",
+                             mFile.string(), count);
 }
 
 /// Of the name itself: a link in its place is another file.
@@ -216,7 +250,7 @@ void SqliteRankStore::Trim(const std::string& rBoard) {
     mDatabase->Execute(trim.c_str(), {rBoard, std::int64_t{mMostEntries}});
 }
 
-/// Along the index alone: an entry above whose score is sound has its place, even when its name is damaged.
+/// Along the index alone: an entry damaged while the service runs takes a place when only its name or icon is.
 int SqliteRankStore::PlaceOf(const Net::UpdateRankParam& rRequest) {
     static const std::string place = fmt::format(
         "SELECT count(*) FROM entry self JOIN entry other USING(board) WHERE board = ? AND self.uid = ? AND "

@@ -13,7 +13,8 @@ namespace Game::Leaderboard {
 /// The boards in one SQLite file with a write-ahead log, so that another program that reads it never holds up an
 /// update. A player's place is a count of the entries above along the board's index, so it costs time in proportion to
 /// the board. Nothing in the file is trusted: an entry whose score the game cannot show, or whose uId, name or icon is
-/// no text within its cap, is passed over, as if it were not there.
+/// no text within its cap, is passed over, as if it were not there; those found on opening it are moved into a table
+/// of their own.
 class SqliteRankStore : public RankStore {
 public:
     /// Creates the file and its folder when they are missing. Whatever stands in the file's place and is no file that
@@ -28,11 +29,12 @@ private:
     /// The device and the inode of the file that is open.
     using Identity = std::pair<dev_t, ino_t>;
 
+    void LetGoOfTheOldFile();
     void Open();
     void OpenChecked();
     void SetAsideAndSalvage(const std::string& rReason);
     void Salvage(const std::filesystem::path& rDamaged);
-    void CountDamaged();
+    void SetAsideDamagedEntries();
     std::optional<Identity> IdentityOnDisk() const;
 
     bool IsOnBoard(const Net::UpdateRankParam& rRequest);
