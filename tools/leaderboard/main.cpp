@@ -73,7 +73,6 @@ void Run(Options options) {
     std::fflush(stdout);
     server.Serve();
     troubles.LogNow();
-    Orvane::Log::Info("The leaderboard has answered every request it took, and stops.");
 }
 
 } // namespace
