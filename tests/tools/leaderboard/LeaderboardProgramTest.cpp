@@ -44,6 +44,31 @@ TEST_P(LeaderboardProgramTest, AnswersCurl) {
     EXPECT_FALSE(service.AwaitOutput("rror", 300ms)) << service.Output();
 }
 
+/// A score that the game could not show, or a request that two readers would read differently, is refused with the
+/// reason and changes nothing.
+TEST_P(LeaderboardProgramTest, RefusesScoresTheGameCannotShowAndJsonThatIsNotStrict) {
+    LeaderboardProcess service(On("--rate 100000"));
+    const std::string good = Request("a", "5");
+    const auto withBefore = [&](const std::string& rPlace, const std::string& rText) {
+        return std::string(good).insert(good.find(rPlace), rText);
+    };
+    const std::string above = R"(400 "score" is above 9.9999E+182, the most that the game can show.)";
+    const std::string notJson = "400 The request is not JSON.";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {Request("a", "1e308"), above},
+        {Request("a", "1e200"), above},
+        {Request("a", "-1e300"), R"(400 "score" is negative.)"},
+        {Request("a", "NaN"), R"(400 "score" is not a finite number.)"},
+        {Request("a", "5", std::string("A\0n", 3)), notJson},
+        {Request("a", "5", "A\rn"), notJson},
+        {withBefore(R"(,"name")", "/* a comment */"), notJson},
+        {withBefore(R"("rankName")", R"("rankName":"CatType",)"), R"(400 The request repeats the key "rankName".)"},
+    };
+    for (const auto& [request, refusal] : cases)
+        EXPECT_EQ(StandingAfter(service.Port(), request), refusal) << request;
+    EXPECT_EQ(StandingAfter(service.Port(), Request("b", "1", "Bo")), "0 Bo");
+}
+
 /// A hundred clients, from ten addresses, send their heads a byte at a time and would never finish.
 TEST_P(LeaderboardProgramTest, ClosesTricklingConnectionsAtTheirDeadlineAndAnswersOthersMeanwhile) {
     constexpr auto Deadline = 3s;
