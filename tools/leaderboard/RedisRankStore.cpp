@@ -75,9 +75,9 @@ std::vector<std::string> RedisRankStore::ArgumentsOf(const Net::UpdateRankParam&
     const Net::RoleRankParam& player = rRequest.info;
     std::vector<std::string> words = KeysOf(rRequest.rankName);
     words.insert(words.begin(), std::to_string(words.size()));
-    words.insert(words.end(), {player.uId, NumberText::Format(player.score), player.name, player.icon,
-                               std::to_string(nMostEntries), std::to_string(TopCount),
-                               NumberText::Format(Orvane::Core::GoldLimit::Largest)});
+    words.insert(words.end(),
+                 {player.uId, NumberText::Format(player.score), player.name, player.icon, std::to_string(nMostEntries),
+                  std::to_string(TopCount), NumberText::Format(Orvane::Core::GoldLimit::Largest)});
     return words;
 }
 

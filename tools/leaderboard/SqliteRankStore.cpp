@@ -66,7 +66,8 @@ void SetAsideWhatCannotServe(const fs::path& rFile) {
     }
     for (const fs::path& file : CompanionsOf(rFile))
         if (const std::optional<std::string> fault = Orvane::Files::WhyNotReadWritable(file))
-            Orvane::Log::Warning("{0} {1}. It is kept as {2}.", file.string(), *fault, SetCompanionAside(file).string());
+            Orvane::Log::Warning("{0} {1}. It is kept as {2}.", file.string(), *fault,
+                                 SetCompanionAside(file).string());
 }
 
 } // namespace
@@ -114,7 +115,8 @@ void SqliteRankStore::LetGoOfTheOldFile() {
         if (fs::exists(fs::symlink_status(companion)))
             kept += fmt::format(", {0} as {1}", companion.filename().string(),
                                 SetCompanionAside(companion).filename().string());
-    Orvane::Log::Warning("{0} has been deleted or replaced while the service ran; it is opened anew{1}.", mFile.string(),
+    Orvane::Log::Warning("{0} has been deleted or replaced while the service ran; it is opened anew{1}.",
+                         mFile.string(),
                          kept.empty() ? "" : ", and what SQLite kept beside the old one is kept" + kept);
 }
 
@@ -207,15 +209,15 @@ void SqliteRankStore::Salvage(const fs::path& rDamaged) {
 
 /// Into a table of their own, where they take no place on a board and can still be looked at.
 void SqliteRankStore::SetAsideDamagedEntries() {
-    static const std::string copy = fmt::format("INSERT INTO damaged_entry SELECT id, board, uid, score, name, icon FROM "
-                                                "entry WHERE ({0}) IS NOT 1",
-                                                Sound());
+    static const std::string copy =
+        fmt::format("INSERT INTO damaged_entry SELECT id, board, uid, score, name, icon FROM "
+                    "entry WHERE ({0}) IS NOT 1",
+                    Sound());
     static const std::string remove = fmt::format("DELETE FROM entry WHERE ({0}) IS NOT 1", Sound());
+    static const std::string counting = fmt::format("SELECT count(*) FROM entry WHERE ({0}) IS NOT 1", Sound());
     std::string count;
     mDatabase->Transaction([&] {
-        count = mDatabase->Execute(fmt::format("SELECT count(*) FROM entry WHERE ({0}) IS NOT 1", Sound()).c_str())
-                    .at(0)
-                    .at(0);
+        count = mDatabase->Execute(counting.c_str()).at(0).at(0);
         if (count == "0")
             return;
         mDatabase->Execute("CREATE TABLE IF NOT EXISTS damaged_entry(id, board, uid, score, name, icon)");
@@ -237,16 +239,18 @@ std::optional<SqliteRankStore::Identity> SqliteRankStore::IdentityOnDisk() const
 }
 
 bool SqliteRankStore::IsOnBoard(const Net::UpdateRankParam& rRequest) {
-    return !mDatabase->Execute("SELECT 1 FROM entry WHERE board = ? AND uid = ?", {rRequest.rankName, rRequest.info.uId})
+    return !mDatabase
+                ->Execute("SELECT 1 FROM entry WHERE board = ? AND uid = ?", {rRequest.rankName, rRequest.info.uId})
                 .empty();
 }
 
 /// Only a new entry can make the board too long; this also shortens one that was kept under a larger limit. The
 /// entries that are passed over take no room.
 void SqliteRankStore::Trim(const std::string& rBoard) {
-    static const std::string trim = fmt::format("DELETE FROM entry WHERE id IN (SELECT id FROM entry WHERE board = ? "
-                                                "AND score BETWEEN 0 AND {0} ORDER BY score DESC, id LIMIT -1 OFFSET ?)",
-                                                Largest());
+    static const std::string trim =
+        fmt::format("DELETE FROM entry WHERE id IN (SELECT id FROM entry WHERE board = ? "
+                    "AND score BETWEEN 0 AND {0} ORDER BY score DESC, id LIMIT -1 OFFSET ?)",
+                    Largest());
     mDatabase->Execute(trim.c_str(), {rBoard, std::int64_t{mMostEntries}});
 }
 

@@ -38,7 +38,8 @@ void StorePool::Work(RankService& rService) {
         Job job = std::move(mJobs.front());
         mJobs.pop_front();
         lock.unlock();
-        job.Finish(Clock::now() < job.Deadline ? rService.Answer(job.Body) : RankService::OutOfReach(Troubles::Kind::LateBoards));
+        job.Finish(Clock::now() < job.Deadline ? rService.Answer(job.Body)
+                                               : RankService::OutOfReach(Troubles::Kind::LateBoards));
     }
 }
 

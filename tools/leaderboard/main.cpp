@@ -79,20 +79,25 @@ void Run(Options options) {
 
 int main(int argc, char** argv) {
     Options options;
-    CLI::App app("Mossgrove's leaderboard service. It prints its address and answers until it is ended. Refusals and "
-                 "failures of the boards are counted, and logged at most once a minute.");
+    CLI::App app("Mossgrove's leaderboard service. It prints its address and answers until it is ended; on SIGTERM or "
+                 "SIGINT it takes no more connections, answers those it has taken and ends. Refusals, failures of the "
+                 "boards and damaged entries that it passes over are counted, and logged at most once a minute and at "
+                 "the end.");
     CLI::Option* file = app.add_option("--db", options.File,
                                        "Where the boards are kept; by default in the game's "
                                        "data folder")
                             ->type_name("FILE");
-    app.add_option("--redis", options.RedisUrl,
-                   "Keeps the boards in Redis instead, at redis://[[USER]:PASSWORD@]HOST[:PORT][/DATABASE], where "
-                   "several services behind one address can share them, and a place costs time in proportion to the "
-                   "logarithm of the board. While Redis is out of reach, requests are answered 503. With 100000 "
-                   "players on a board, one service on a 15-core machine made some 4000 to 5000 updates a second, 70 "
-                   "to 99 % of what that Redis ran of the same update script sent to it directly, and half as many "
-                   "when every core was busy with other work; services that share one Redis share that rate. "
-                   "mossgrove-leaderboard-bench measures a machine")
+    app.add_option(
+           "--redis", options.RedisUrl,
+           "Keeps the boards in Redis instead, at redis://[[USER]:PASSWORD@]HOST[:PORT][/DATABASE] (with "
+           "%2F for a / in the user or the password, and so on), where "
+           "several services behind one address can share them, and a place costs time in proportion to the "
+           "logarithm of the board. While Redis is out of reach, requests are answered 503; a login or a database "
+           "that Redis refuses stops the start, and a maxmemory-policy that evicts keys is warned of. With 100000 "
+           "players on a board, one service on a 15-core machine made some 4000 to 5000 updates a second, 70 "
+           "to 99 % of what that Redis ran of the same update script sent to it directly, and half as many "
+           "when every core was busy with other work; services that share one Redis share that rate. "
+           "mossgrove-leaderboard-bench measures a machine")
         ->type_name("URL")
         ->excludes(file);
     app.add_option("--most-entries", options.MostEntries,

@@ -98,8 +98,8 @@ TEST_F(LeaderboardFileTest, SetsADamagedFileAsideAndKeepsTheEntriesThatReadWell)
                      "SELECT 'CatType', 'player' || n, n, 'Player', 'headIcon0' FROM number");
         file.Checkpoint();
     }
-    const std::vector<Database::Row> leaves = Database(mFile).Execute(
-        "SELECT pageno FROM dbstat WHERE name = 'entry' AND pagetype = 'leaf' ORDER BY pageno");
+    const std::vector<Database::Row> leaves =
+        Database(mFile).Execute("SELECT pageno FROM dbstat WHERE name = 'entry' AND pagetype = 'leaf' ORDER BY pageno");
     ASSERT_GT(leaves.size(), 4U);
     {
         // A page in the middle of the table's leaves is overwritten, as a failing disk might.
@@ -137,7 +137,8 @@ TEST_F(LeaderboardFileTest, TakesThePlaceOfWhatIsNoDatabaseOrNoFile) {
         make(file);
         LeaderboardProcess service(file);
         EXPECT_EQ(Standing(service, Request("a", "5", "Ann")), "0 Ann") << name;
-        EXPECT_TRUE(service.AwaitOutput(fmt::format(". It is kept as {0}", (folder / "leaderboard-damaged-").string()), 10s))
+        EXPECT_TRUE(
+            service.AwaitOutput(fmt::format(". It is kept as {0}", (folder / "leaderboard-damaged-").string()), 10s))
             << name << service.Output();
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file))) << name;
     }

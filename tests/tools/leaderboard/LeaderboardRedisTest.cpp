@@ -133,9 +133,8 @@ TEST(LeaderboardOnRedis, WarnsOfAnEvictingPolicyAtTheStartAndAfterRedisStartsAga
     Net::RegisterNetTypes();
     for (const char* policy : {"allkeys-lru", "volatile-ttl"}) {
         const int port = RedisProcess::FreePort();
-        const std::string warning =
-            fmt::format("Redis at 127.0.0.1:{0} has the maxmemory-policy {1}: once it is full it removes keys", port,
-                        policy);
+        const std::string warning = fmt::format(
+            "Redis at 127.0.0.1:{0} has the maxmemory-policy {1}: once it is full it removes keys", port, policy);
         const std::string options = fmt::format("--maxmemory 100mb --maxmemory-policy {0}", policy);
         std::optional<RedisProcess> redis(std::in_place, port, options);
         LeaderboardProcess service({fmt::format("--redis {0} --rate 100000", redis->Url()), ""});

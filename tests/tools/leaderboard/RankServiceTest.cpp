@@ -177,7 +177,8 @@ TEST_P(RankServiceTest, RefusesJsonThatIsNotStrictlyJson) {
     for (const std::string& request : requests) {
         const RankService::Reply reply = mService.Answer(request);
         EXPECT_EQ(reply.Code, Status::BadRequest) << request;
-        EXPECT_THAT(reply.Body, AnyOf("The request is not JSON.", StartsWith("The request repeats the key"))) << request;
+        EXPECT_THAT(reply.Body, AnyOf("The request is not JSON.", StartsWith("The request repeats the key")))
+            << request;
     }
     EXPECT_EQ(mService.Answer(requests[7]).Body, R"(The request repeats the key "rankName".)");
     // A line break between tokens is white space, and escaped control characters are text.
