@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace Game::Leaderboard {
 namespace {
@@ -19,6 +20,13 @@ using Orvane::Database;
 /// Entries copied at once from a damaged file; a range that cannot be read is halved until the entries that can be
 /// are found.
 constexpr std::int64_t SalvagedAtOnce = 256;
+
+/// The sum, unless it lies beyond the largest identifier.
+std::optional<std::int64_t> Past(std::int64_t nFrom, std::int64_t nBy) {
+    if (nFrom > std::numeric_limits<std::int64_t>::max() - nBy)
+        return std::nullopt;
+    return nFrom + nBy;
+}
 
 /// The largest score as SQL reads it, to the last digit.
 std::string Largest() {
@@ -73,7 +81,6 @@ void SetAsideWhatCannotServe(const fs::path& rFile) {
 } // namespace
 
 SqliteRankStore::SqliteRankStore(const fs::path& rFile, int nMostEntries) : mFile(rFile), mMostEntries(nMostEntries) {
-    fs::create_directories(fs::absolute(mFile).parent_path());
     Open();
 }
 
@@ -120,9 +127,10 @@ void SqliteRankStore::LetGoOfTheOldFile() {
                          kept.empty() ? "" : ", and what SQLite kept beside the old one is kept" + kept);
 }
 
-/// Also when the file has gone meanwhile: then this one is new.
+/// Also when the file, or its folder, has gone meanwhile: then this one is new.
 void SqliteRankStore::Open() {
     try {
+        fs::create_directories(fs::absolute(mFile).parent_path());
         SetAsideWhatCannotServe(mFile);
         try {
             OpenChecked();
@@ -193,12 +201,28 @@ void SqliteRankStore::Salvage(const fs::path& rDamaged) {
     };
     try {
         mDatabase->Execute("ATTACH DATABASE ? AS damaged", {rDamaged.string()});
-        const std::optional<std::int64_t> last =
-            NumberText::Parse<std::int64_t>(mDatabase->Execute("SELECT max(id) FROM damaged.entry").at(0).at(0));
-        for (std::int64_t first = 1; last && first <= *last; first += SalvagedAtOnce)
-            copyRange(first, std::min(*last, first + SalvagedAtOnce - 1));
     } catch (const Orvane::IoError&) {
-        // Nothing more can be read.
+        return;
+    }
+    // The identifiers may lie far apart: each range starts at the next one there is. Where even that cannot be found,
+    // the search goes on ever further on.
+    std::int64_t skip = SalvagedAtOnce;
+    for (std::optional<std::int64_t> from = std::numeric_limits<std::int64_t>::min(); from;) {
+        std::optional<std::int64_t> next;
+        try {
+            next = NumberText::Parse<std::int64_t>(
+                mDatabase->Execute("SELECT min(id) FROM damaged.entry WHERE id >= ?", {*from}).at(0).at(0));
+        } catch (const Orvane::IoError&) {
+            from = Past(*from, skip);
+            skip = Past(skip, skip).value_or(skip);
+            continue;
+        }
+        if (!next)
+            break;
+        skip = SalvagedAtOnce;
+        const std::optional<std::int64_t> after = Past(*next, SalvagedAtOnce);
+        copyRange(*next, after ? *after - 1 : std::numeric_limits<std::int64_t>::max());
+        from = after;
     }
     try {
         mDatabase->Execute("DETACH DATABASE damaged");

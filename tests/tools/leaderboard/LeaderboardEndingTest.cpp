@@ -99,8 +99,10 @@ void ExpectEveryTakenRequestAnsweredAtTheEnd(const LeaderboardProcess::Options& 
                     ++sender.Refused;
             }
         });
-    while (answered < 300)
+    // A count of answers, not a time: then the service is stopped in full flow. A broken one is stopped after a while.
+    for (int wait = 0; answered < 300 && wait < 6000; ++wait)
         std::this_thread::sleep_for(10ms);
+    EXPECT_GE(answered, 300);
     EXPECT_TRUE(EndedWell(service->Stop(nSignal))) << service->Output();
     threads.clear();
 

@@ -96,6 +96,9 @@ TEST_F(LeaderboardFileTest, SetsADamagedFileAsideAndKeepsTheEntriesThatReadWell)
         file.Execute("WITH RECURSIVE number(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM number WHERE n < 3000) "
                      "INSERT INTO entry(board, uid, score, name, icon) "
                      "SELECT 'CatType', 'player' || n, n, 'Player', 'headIcon0' FROM number");
+        // Identifiers far apart take no longer to go through.
+        file.Execute("INSERT INTO entry VALUES(9000000000000000000, 'CatType', 'far', 1, 'Far', 'headIcon0')");
+        file.Execute("INSERT INTO entry VALUES(-9000000000000000000, 'CatType', 'near', 1, 'Near', 'headIcon0')");
         file.Checkpoint();
     }
     const std::vector<Database::Row> leaves =
@@ -119,7 +122,8 @@ TEST_F(LeaderboardFileTest, SetsADamagedFileAsideAndKeepsTheEntriesThatReadWell)
     EXPECT_EQ(file.Execute("PRAGMA quick_check").at(0).at(0), "ok");
     const int kept = std::stoi(file.Execute("SELECT count(*) FROM entry WHERE board = 'CatType'").at(0).at(0));
     EXPECT_GT(kept, 1000);
-    EXPECT_LT(kept, 3000);
+    EXPECT_LT(kept, 3002);
+    EXPECT_EQ(file.Execute("SELECT count(*) FROM entry WHERE uid IN ('far', 'near')").at(0).at(0), "2");
 }
 
 TEST_F(LeaderboardFileTest, TakesThePlaceOfWhatIsNoDatabaseOrNoFile) {
@@ -130,6 +134,7 @@ TEST_F(LeaderboardFileTest, TakesThePlaceOfWhatIsNoDatabaseOrNoFile) {
         {"a link to nothing", [](const fs::path& rFile) { fs::create_symlink("nowhere", rFile); }},
         {"a pipe as its log", [](const fs::path& rFile) { mkfifo((rFile.string() + "-wal").c_str(), 0600); }},
         {"a folder as its journal", [](const fs::path& rFile) { fs::create_directory(rFile.string() + "-journal"); }},
+        {"a folder as its log's index", [](const fs::path& rFile) { fs::create_directory(rFile.string() + "-shm"); }},
     };
     for (const auto& [name, make] : cases) {
         const TempFolder folder;
@@ -155,6 +160,14 @@ TEST_F(LeaderboardFileTest, MakesTheFileAnewWhenItIsDeletedOrReplacedWhileItRuns
          [](const fs::path& rFile) {
              fs::remove(rFile);
              fs::create_directory(rFile);
+         }},
+        {"deleted with its folder", [](const fs::path& rFile) { fs::remove_all(rFile.parent_path()); }},
+        {"replaced by a link",
+         [](const fs::path& rFile) {
+             const fs::path other = rFile.string() + ".other";
+             Database(other).Execute("CREATE TABLE other(x)");
+             fs::remove(rFile);
+             fs::create_symlink(other, rFile);
          }},
         {"replaced by another file",
          [](const fs::path& rFile) {
