@@ -167,6 +167,12 @@ void SqliteRankStore::OpenChecked() {
                        "uid TEXT NOT NULL, score REAL NOT NULL, name TEXT NOT NULL, icon TEXT NOT NULL, "
                        "UNIQUE(board, uid))");
     mDatabase->Execute("CREATE INDEX IF NOT EXISTS standing ON entry(board, score DESC, id)");
+    // Another program's table of that name would fail every update.
+    std::string columns;
+    for (const Database::Row& column : mDatabase->Execute("SELECT name FROM pragma_table_info('entry')"))
+        columns += column.at(0) + ' ';
+    if (columns != "id board uid score name icon ")
+        throw Orvane::DamagedDatabaseError("{0} has a table entry of another form: {1}", mFile.string(), columns);
 }
 
 void SqliteRankStore::SetAsideAndSalvage(const std::string& rReason) {

@@ -48,7 +48,7 @@ TEST_P(LeaderboardEndingTest, SendsALongReplyWholeToAClientThatWritesAfterItsReq
         longest += "\\u0001";
     for (int player = 0; player < 50; ++player) {
         const std::string request = Request(fmt::format("p{0}", player), std::to_string(player + 1), longest);
-        ASSERT_EQ(StatusOf(Post(service.Port(), Replaced(request, "headIcon0", longest))), 200);
+        ASSERT_EQ(StatusOf(Post(service.Port(), Replaced(request, "headIcon0", longest), "127.0.0.1", Patiently)), 200);
     }
 
     for (const std::string& after : {std::string("\r\n"), PostOf(Request("other", "1"))}) {
@@ -56,7 +56,7 @@ TEST_P(LeaderboardEndingTest, SendsALongReplyWholeToAClientThatWritesAfterItsReq
         client.Send(PostOf(Request("last", "0")) + after);
         // Past the time that the service lingers for.
         std::this_thread::sleep_for(2s);
-        const std::string reply = client.Receive(30s);
+        const std::string reply = client.Receive(Patiently);
         EXPECT_TRUE(client.IsClosed());
         ASSERT_GT(reply.size(), 150'000U);
         const std::string_view length = "\r\nContent-Length: ";
@@ -91,7 +91,7 @@ void ExpectEveryTakenRequestAnsweredAtTheEnd(const LeaderboardProcess::Options& 
                 }
                 client->Send(PostOf(Request(name, std::to_string(score), name)));
                 // A connection that the service had not taken yet is reset, unanswered.
-                const std::string reply = client->Receive(30s);
+                const std::string reply = client->Receive(Patiently);
                 if (StatusOf(reply) == 200) {
                     sender.LastAnswered = score;
                     ++answered;
@@ -107,7 +107,8 @@ void ExpectEveryTakenRequestAnsweredAtTheEnd(const LeaderboardProcess::Options& 
     threads.clear();
 
     service.emplace(rOptions);
-    const Net::UpdateRankResultParam board = BoardIn(Post(service->Port(), Request("probe", "0")));
+    const Net::UpdateRankResultParam board =
+        BoardIn(Post(service->Port(), Request("probe", "0"), "127.0.0.1", Patiently));
     ASSERT_THAT(board.topN, Optional(SizeIs(Senders + 1)));
     for (const Net::RoleRankParam& entry : *board.topN) {
         if (entry.name == "Ann")
@@ -134,7 +135,7 @@ TEST_P(LeaderboardEndingTest, CountsEachRefusalOnceUnderOneKind) {
         LoopbackClient client(service.Port(), rFrom);
         client.Send(rBytes);
         client.Finish();
-        ++heard[StatusOf(client.Receive(30s))];
+        ++heard[StatusOf(client.Receive(Patiently))];
     };
     for (int count = 0; count < 3; ++count)
         send(PostOf("rubbish"), fmt::format("127.0.0.{0}", 2 + count));

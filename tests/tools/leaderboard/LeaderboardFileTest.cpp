@@ -67,7 +67,7 @@ TEST_F(LeaderboardFileTest, PassesOverEntriesThatTheGameCannotShowAlsoAfterARest
         LeaderboardProcess service(mFile);
         EXPECT_EQ(Standing(service, Request("c", "4", "Cy")), "1 Ann Cy Bo");
         EXPECT_EQ(Standing(service, Request("b", "9", "Bo")), "0 Bo Ann Cy");
-        EXPECT_TRUE(service.AwaitOutput(passedOver, 10s)) << service.Output();
+        EXPECT_TRUE(service.AwaitOutput(passedOver, Patiently)) << service.Output();
     }
     LeaderboardProcess again(mFile);
     EXPECT_EQ(Standing(again, Request("d", "1", "Di")), "3 Bo Ann Cy Di");
@@ -116,7 +116,7 @@ TEST_F(LeaderboardFileTest, SetsADamagedFileAsideAndKeepsTheEntriesThatReadWell)
     const fs::path aside = mFolder / "leaderboard-damaged-1.db";
     EXPECT_TRUE(fs::exists(aside));
     EXPECT_TRUE(service.AwaitOutput(
-        fmt::format("It is kept as {0}, and a new one takes its place with the", aside.string()), 10s))
+        fmt::format("It is kept as {0}, and a new one takes its place with the", aside.string()), Patiently))
         << service.Output();
     Database file(mFile);
     EXPECT_EQ(file.Execute("PRAGMA quick_check").at(0).at(0), "ok");
@@ -129,6 +129,7 @@ TEST_F(LeaderboardFileTest, SetsADamagedFileAsideAndKeepsTheEntriesThatReadWell)
 TEST_F(LeaderboardFileTest, TakesThePlaceOfWhatIsNoDatabaseOrNoFile) {
     const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> cases = {
         {"no database", [](const fs::path& rFile) { std::ofstream(rFile) << std::string(8192, 'x'); }},
+        {"another program's table", [](const fs::path& rFile) { Database(rFile).Execute("CREATE TABLE entry(x)"); }},
         {"a folder", [](const fs::path& rFile) { fs::create_directory(rFile); }},
         {"a pipe", [](const fs::path& rFile) { mkfifo(rFile.c_str(), 0600); }},
         {"a link to nothing", [](const fs::path& rFile) { fs::create_symlink("nowhere", rFile); }},
@@ -142,8 +143,8 @@ TEST_F(LeaderboardFileTest, TakesThePlaceOfWhatIsNoDatabaseOrNoFile) {
         make(file);
         LeaderboardProcess service(file);
         EXPECT_EQ(Standing(service, Request("a", "5", "Ann")), "0 Ann") << name;
-        EXPECT_TRUE(
-            service.AwaitOutput(fmt::format(". It is kept as {0}", (folder / "leaderboard-damaged-").string()), 10s))
+        EXPECT_TRUE(service.AwaitOutput(fmt::format(". It is kept as {0}", (folder / "leaderboard-damaged-").string()),
+                                        Patiently))
             << name << service.Output();
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file))) << name;
     }
@@ -184,7 +185,7 @@ TEST_F(LeaderboardFileTest, MakesTheFileAnewWhenItIsDeletedOrReplacedWhileItRuns
         strike(file);
         EXPECT_EQ(Standing(service, Request("b", "3", "Bo")), "0 Bo") << name;
         EXPECT_EQ(Standing(service, Request("c", "4", "Cy")), "0 Cy Bo") << name;
-        EXPECT_TRUE(service.AwaitOutput("has been deleted or replaced while the service ran", 10s)) << name;
+        EXPECT_TRUE(service.AwaitOutput("has been deleted or replaced while the service ran", Patiently)) << name;
         EXPECT_EQ(Database(file).Execute("SELECT count(*) FROM entry").at(0).at(0), "2") << name;
     }
 }

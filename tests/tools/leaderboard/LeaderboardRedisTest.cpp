@@ -107,7 +107,7 @@ TEST(LeaderboardOnRedis, CountsEachRefusalOnceWhileRedisIsPaused) {
     Net::RegisterNetTypes();
     const RedisProcess redis;
     LeaderboardProcess service({fmt::format("--redis {0} --store-deadline 1 --rate 100000", redis.Url()), ""});
-    EXPECT_EQ(StatusOf(Post(service.Port(), Request("a", "1"))), 200);
+    EXPECT_EQ(StatusOf(Post(service.Port(), Request("a", "1"), "127.0.0.1", Patiently)), 200);
     redis.Pause();
     std::atomic<int> unavailable = 0;
     {
@@ -116,16 +116,16 @@ TEST(LeaderboardOnRedis, CountsEachRefusalOnceWhileRedisIsPaused) {
             players.emplace_back([&, player] {
                 LoopbackClient client(service.Port(), fmt::format("127.0.0.{0}", 2 + player));
                 client.Send(PostOf(Request(fmt::format("p{0}", player), "1")));
-                unavailable += StatusOf(client.Receive(30s)) == 503 ? 1 : 0;
+                unavailable += StatusOf(client.Receive(Patiently)) == 503 ? 1 : 0;
             });
     }
     redis.Resume();
     EXPECT_EQ(unavailable, Players);
-    EXPECT_EQ(StatusOf(Post(service.Port(), Request("a", "2"))), 200);
+    EXPECT_EQ(StatusOf(Post(service.Port(), Request("a", "2"), "127.0.0.1", Patiently)), 200);
     const int status = service.Stop(SIGTERM);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    const std::map<std::string, int> counts = LoggedCounts(service.Output());
-    EXPECT_EQ(counts.at("past the boards' deadline (503)") + counts.count("failed by the boards (503)"), Players)
+    std::map<std::string, int> counts = LoggedCounts(service.Output());
+    EXPECT_EQ(counts["past the boards' deadline (503)"] + counts["failed by the boards (503)"], Players)
         << service.Output();
 }
 
@@ -138,24 +138,25 @@ TEST(LeaderboardOnRedis, WarnsOfAnEvictingPolicyAtTheStartAndAfterRedisStartsAga
         const std::string options = fmt::format("--maxmemory 100mb --maxmemory-policy {0}", policy);
         std::optional<RedisProcess> redis(std::in_place, port, options);
         LeaderboardProcess service({fmt::format("--redis {0} --rate 100000", redis->Url()), ""});
-        EXPECT_TRUE(service.AwaitOutput(warning, 10s)) << service.Output();
+        EXPECT_TRUE(service.AwaitOutput(warning, Patiently)) << service.Output();
         for (int count = 0; count < 20; ++count)
-            EXPECT_EQ(StatusOf(Post(service.Port(), Request(fmt::format("p{0}", count), "1"))), 200);
+            EXPECT_EQ(StatusOf(Post(service.Port(), Request(fmt::format("p{0}", count), "1"), "127.0.0.1", Patiently)),
+                      200);
 
         redis.reset();
         redis.emplace(port, options);
         const std::size_t before = service.Output().size();
         std::string reply;
         for (int count = 0; count < 20 && StatusOf(reply) != 200; ++count)
-            reply = Post(service.Port(), Request("a", "2"));
+            reply = Post(service.Port(), Request("a", "2"), "127.0.0.1", Patiently);
         EXPECT_EQ(StatusOf(reply), 200);
-        EXPECT_TRUE(service.AwaitOutput(warning, 10s, before)) << service.Output();
+        EXPECT_TRUE(service.AwaitOutput(warning, Patiently, before)) << service.Output();
         EXPECT_EQ(service.Output().find(warning, service.Output().find(warning, before) + 1), std::string::npos)
             << "one warning for all the workers";
     }
     const RedisProcess keeping(RedisProcess::FreePort(), "--maxmemory 100mb --maxmemory-policy noeviction");
     LeaderboardProcess service({fmt::format("--redis {0} --rate 100000", keeping.Url()), ""});
-    EXPECT_EQ(StatusOf(Post(service.Port(), Request("a", "1"))), 200);
+    EXPECT_EQ(StatusOf(Post(service.Port(), Request("a", "1"), "127.0.0.1", Patiently)), 200);
     EXPECT_FALSE(service.AwaitOutput("maxmemory-policy", 300ms)) << service.Output();
 }
 

@@ -70,10 +70,10 @@ std::string PostOf(const std::string& rBody) {
                        rBody.size(), rBody);
 }
 
-std::string Post(int nPort, const std::string& rBody, const std::string& rFrom) {
+std::string Post(int nPort, const std::string& rBody, const std::string& rFrom, std::chrono::milliseconds nLongest) {
     LoopbackClient client(nPort, rFrom);
     client.Send(PostOf(rBody));
-    std::string reply = client.Receive(std::chrono::seconds(1));
+    std::string reply = client.Receive(nLongest);
     return client.IsClosed() ? reply : "";
 }
 

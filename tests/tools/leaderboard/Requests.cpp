@@ -18,7 +18,7 @@ std::string Request(const std::string& rId, const std::string& rScore, const std
 std::string StandingAfter(int nPort, const std::string& rRequest) {
     LoopbackClient client(nPort);
     client.Send(PostOf(rRequest));
-    const std::string reply = client.Receive(std::chrono::seconds(30));
+    const std::string reply = client.Receive(Patiently);
     if (StatusOf(reply) != 200)
         return fmt::format("{0} {1}", StatusOf(reply), BodyOf(reply));
     const auto board = Orvane::Core::JsonParser::Parse(BodyOf(reply))->ToObject<Net::UpdateRankResultParam>();
