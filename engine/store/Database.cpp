@@ -1,7 +1,11 @@
 #include "engine/store/Database.h"
 
+#include "engine/base/Log.h"
+
 #include <fmt/format.h>
 #include <sqlite3.h>
+
+#include <ranges>
 
 namespace Orvane {
 namespace {
@@ -33,17 +37,56 @@ const char* ModeOf(Database::Journal nJournal) {
     case Database::Journal::Rollback: return "truncate";
     case Database::Journal::WriteAhead: return "wal";
     case Database::Journal::None: return "off";
-    case Database::Journal::AsItIs: break;
+    case Database::Journal::AsItIs:
+    case Database::Journal::ReadOnly: break;
     }
     return nullptr;
+}
+
+namespace fs = std::filesystem;
+
+/// Renames a companion that is no ordinary file to "<name>-damaged-N", a name that no database takes as its own.
+void SetAsideOddCompanion(const fs::path& rFile) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(rFile, error);
+    if (!fs::exists(status) || fs::is_regular_file(status))
+        return;
+    for (int number = 1;; ++number) {
+        const fs::path aside = fmt::format("{0}-damaged-{1}", rFile.string(), number);
+        if (fs::exists(fs::symlink_status(aside)))
+            continue;
+        fs::rename(rFile, aside, error);
+        if (error)
+            fs::remove_all(rFile, error);
+        Log::Warning("{0} is no ordinary file, so it cannot belong to the database beside it; it is {1}.",
+                     rFile.string(), error ? "left, and cannot be moved: " + error.message() : "kept as " + aside.string());
+        return;
+    }
+}
+
+/// Opens the file only to read it as it stands: no lock, and no log played into it.
+std::string ReadOnlyAddress(const fs::path& rPath) {
+    std::string address = "file:";
+    for (const char character : fs::absolute(rPath).string()) {
+        if (character == '?' || character == '#' || character == '%')
+            address += fmt::format("%{0:02X}", static_cast<unsigned char>(character));
+        else
+            address += character;
+    }
+    return address + "?immutable=1";
 }
 
 } // namespace
 
 Database::Database(std::filesystem::path rPath, Journal nJournal)
     : mPath(std::move(rPath)), mConnection(nullptr, &sqlite3_close) {
+    for (const fs::path& companion : FilesOf(mPath) | std::views::drop(1))
+        SetAsideOddCompanion(companion);
     sqlite3* connection = nullptr;
-    const int result = sqlite3_open(mPath.c_str(), &connection);
+    const int result = nJournal == Journal::ReadOnly
+                           ? sqlite3_open_v2(ReadOnlyAddress(mPath).c_str(), &connection,
+                                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                           : sqlite3_open(mPath.c_str(), &connection);
     mConnection.reset(connection);
     Check(result);
     sqlite3_busy_timeout(connection, BusyMilliseconds);
@@ -56,7 +99,8 @@ Database::Database(std::filesystem::path rPath, Journal nJournal)
                                    chosen.empty() ? "" : chosen[0].at(0));
     }
     // With write-ahead logging, FULL syncs the log at every commit, so that a commit survives the power going.
-    Execute(nJournal == Journal::None ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = FULL");
+    if (nJournal != Journal::ReadOnly)
+        Execute(nJournal == Journal::None ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = FULL");
 }
 
 /// Taking up the write-ahead log waits for the other programs to let go of the file; giving up, the file keeps its
@@ -70,10 +114,38 @@ std::vector<Database::Row> Database::ChooseJournal(const char* rMode) {
 }
 
 std::vector<std::filesystem::path> Database::FilesOf(const std::filesystem::path& rFile) {
+    std::error_code error;
+    const bool isLinkToAFile = fs::is_symlink(fs::symlink_status(rFile, error)) && fs::is_regular_file(rFile, error);
+    const fs::path target = isLinkToAFile ? fs::canonical(rFile, error) : rFile;
+    std::vector<std::filesystem::path> files = NamesBeside(error ? rFile : target);
+    files.front() = rFile;
+    return files;
+}
+
+void Database::ClearCompanions(const std::filesystem::path& rFile) {
+    for (const fs::path& companion : FilesOf(rFile) | std::views::drop(1)) {
+        SetAsideOddCompanion(companion);
+        std::error_code missing;
+        fs::remove(companion, missing);
+    }
+}
+
+std::vector<std::filesystem::path> Database::NamesBeside(const std::filesystem::path& rFile) {
     std::vector<std::filesystem::path> files{rFile};
     for (const char* suffix : {"-journal", "-wal", "-shm"})
         files.push_back(rFile.string() + suffix);
     return files;
+}
+
+std::optional<std::string> Database::FaultOfQuickCheck() {
+    const std::vector<Row> check = Execute("PRAGMA quick_check(1)");
+    if (check.size() == 1 && check[0].at(0) == "ok")
+        return std::nullopt;
+    return fmt::format("fails its check ({0})", check.empty() ? "no answer" : check[0].at(0));
+}
+
+std::int64_t Database::PageCount() {
+    return std::stoll(Execute("PRAGMA page_count").at(0).at(0));
 }
 
 std::vector<Database::Row> Database::Execute(const char* rSql, const std::vector<Parameter>& rParameters) {

@@ -8,7 +8,9 @@
 #include "engine/store/Database.h"
 #include "engine/store/DatabaseCopy.h"
 #include "engine/store/FolderLock.h"
+#include "engine/store/LogMark.h"
 
+#include <ranges>
 #include <utility>
 
 namespace Orvane {
@@ -34,29 +36,6 @@ struct DataFolderStore {
     std::string Failure;
 };
 
-/// What stops the store from using the file and those beside it in place, as in "save.db-wal is a folder".
-std::optional<std::string> FaultOfStoreFile(const fs::path& rFile) {
-    for (const fs::path& file : Database::FilesOf(rFile))
-        if (const std::optional<std::string> fault = Files::WhyNotReadWritable(file))
-            return fmt::format("{0} {1}", file.string(), *fault);
-    return std::nullopt;
-}
-
-/// Renames a database file, or throws; then its journal and its log, which belong to it and would be played back into
-/// whatever file takes the old name. One of those that cannot be moved is removed.
-void MoveWithCompanions(const fs::path& rFrom, const fs::path& rTo) {
-    fs::rename(rFrom, rTo);
-    const std::vector<fs::path> from = Database::FilesOf(rFrom);
-    const std::vector<fs::path> to = Database::FilesOf(rTo);
-    for (std::size_t index = 1; index < from.size(); ++index) {
-        std::error_code failure;
-        if (fs::exists(fs::symlink_status(from[index])))
-            fs::rename(from[index], to[index], failure);
-        if (failure)
-            fs::remove(from[index], failure);
-    }
-}
-
 } // namespace
 
 KeyValueStore& KeyValueStore::Instance() {
@@ -73,64 +52,50 @@ KeyValueStore::KeyValueStore(const fs::path& rFolder)
     mLock = std::make_unique<FolderLock>(rFolder);
     // What a crash cut short.
     mGenerations.Abandon();
-    ChooseFile();
+    StoreFile::Choice choice = StoreFile::Choose(mMainPath, ReplacementPath());
+    mPath = choice.Path;
+    mSetAsideAtLaunch = std::move(choice.SetAside);
+    std::optional<StoreFile::Values> rescued = std::move(choice.Rescued);
+    SetForeignLogAside();
     try {
         Open();
     } catch (const DamagedDatabaseError& rError) {
-        SetUnreadableFileAside(rError.what());
+        SetUnreadableFileAside(rError.what(), rescued);
         Open();
     } catch (const BusyError& rError) {
-        // Another program holds the file shut. The generations hold the game; without one, setting the file aside
-        // would start the player over, so the launch waits for that program to let go.
-        if (mGenerations.Read().empty())
-            throw;
-        SetUnreadableFileAside(fmt::format("{0}. Another program holds it", rError.what()));
+        // Another program holds the file shut, and may never let go: what can be read of it goes on in a new one.
+        SetUnreadableFileAside(fmt::format("{0}. Another program holds it", rError.what()), rescued);
         Open();
+    }
+    if (const std::optional<std::string> fault = mDatabase->FaultOfQuickCheck()) {
+        // Records that read well may sit beside a page that does not, and a copy of it would fail the same check.
+        rescued = mValues;
+        SetUnreadableFileAside(fmt::format("{0} {1}", mPath.string(), *fault), rescued);
+        Open();
+    }
+    if (rescued && mValues.empty() && !rescued->empty()) {
+        mValues = std::move(*rescued);
+        WriteAll();
     }
 }
 
 KeyValueStore::~KeyValueStore() = default;
 
-void KeyValueStore::ChooseFile() {
-    const fs::path replacement = ReplacementPath();
-    if (fs::exists(fs::symlink_status(replacement))) {
-        const std::optional<std::string> fault = FaultOfStoreFile(replacement);
-        if (!fault)
-            return PutReplacementBack();
-        SetUnusableFileAside(replacement, *fault);
+void KeyValueStore::SetForeignLogAside() {
+    const fs::path scratch = Files::UnusedName(mMainPath, "log-check");
+    const std::optional<std::string> fault = LogMark::FaultOfLog(mPath, scratch);
+    if (!fault)
+        return;
+    const fs::path aside = Files::UnusedName(mMainPath, "damaged");
+    fs::rename(scratch, aside);
+    for (const fs::path& file : Database::FilesOf(mPath) | std::views::drop(2)) {
+        std::error_code missing;
+        fs::remove(file, missing);
     }
-    if (const std::optional<std::string> fault = FaultOfStoreFile(mMainPath);
-        fault && !SetUnusableFileAside(mMainPath, *fault)) {
-        mPath = replacement;
-        Log::Warning("The game is kept in {0} instead.", mPath.string());
-    }
-}
-
-void KeyValueStore::PutReplacementBack() {
-    const fs::path replacement = ReplacementPath();
-    try {
-        std::string old;
-        if (fs::exists(fs::symlink_status(mMainPath)))
-            old = fmt::format(" The old one is kept as {0}.", SetAside(mMainPath).string());
-        MoveWithCompanions(replacement, mMainPath);
-        Log::Warning("The game saved in {0} takes the place of {1} again.{2}", replacement.string(), FileName, old);
-    } catch (const fs::filesystem_error& rFailure) {
-        mPath = replacement;
-        Log::Warning("{0} still cannot be set aside ({1}), so the game is kept in {2}.", mMainPath.string(),
-                     rFailure.code().message(), replacement.string());
-    }
-}
-
-bool KeyValueStore::SetUnusableFileAside(const fs::path& rFile, const std::string& rReason) const {
-    // The generations hold the game, and the store's recovery takes it from them.
-    try {
-        Log::Warning("{0}. It is kept as {1}, and a new one takes its place.", rReason, SetAside(rFile).string());
-        return true;
-    } catch (const fs::filesystem_error& rFailure) {
-        Log::Warning("{0}, and it cannot be set aside ({1}), so it is left where it is.", rReason,
-                     rFailure.code().message());
-        return false;
-    }
+    mSetAsideAtLaunch.push_back(aside);
+    Log::Warning("{0}, so it is not played into it: {1} is used as it is, and what the two make together is kept as "
+                 "{2}.",
+                 *fault, mPath.filename().string(), aside.string());
 }
 
 void KeyValueStore::Open() {
@@ -141,7 +106,9 @@ void KeyValueStore::Open() {
         TakeUpTheLogInACopy();
     }
     mDatabase->Execute("CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value TEXT)");
-    mDatabase->Checkpoint();
+    const bool isWhole = mDatabase->Checkpoint();
+    const LogMark mark = LogMark::Of(*mDatabase);
+    mLogBase = isWhole ? mark.Self : mark.Base;
     for (Database::Row& row : mDatabase->Execute("SELECT key, value FROM kv"))
         mValues[row[0]] = std::move(row[1]);
 }
@@ -163,21 +130,21 @@ void KeyValueStore::TakeUpTheLogInACopy() {
         mPath.string());
 }
 
-void KeyValueStore::SetUnreadableFileAside(const std::string& rReason) {
+void KeyValueStore::SetUnreadableFileAside(const std::string& rReason, std::optional<StoreFile::Values>& rRescued) {
+    mDatabase.reset();
+    if (!rRescued)
+        rRescued = StoreFile::ReadAsItStands(mPath);
     const fs::path aside = SetFileAside();
-    Log::Warning("{0}. The file is kept as {1}; starting with no saved data.", rReason, aside.string());
+    mSetAsideAtLaunch.push_back(aside);
+    Log::Warning("{0}. The file is kept as {1}; {2}.", rReason, aside.string(),
+                 rRescued ? fmt::format("the {0} records that can be read of it go on in a new one", rRescued->size())
+                          : "nothing of it can be read, so the store starts empty");
 }
 
 fs::path KeyValueStore::SetFileAside() {
     // A connection that closes copies its log into its file and then removes the log by name.
     mDatabase.reset();
-    return SetAside(mPath);
-}
-
-fs::path KeyValueStore::SetAside(const fs::path& rFile) const {
-    const fs::path aside = Files::UnusedName(mMainPath, "damaged");
-    MoveWithCompanions(rFile, aside);
-    return aside;
+    return StoreFile::SetAside(mPath, mMainPath);
 }
 
 void KeyValueStore::Rebuild(const std::string& rReason) {
@@ -206,12 +173,14 @@ void KeyValueStore::WriteAll() {
         fs::remove(file, missing);
     }
     mDatabase = std::make_unique<Database>(mPath, Database::Journal::WriteAhead);
-    mDatabase->Transaction([this] {
+    const LogMark mark = LogMark::After(0);
+    mDatabase->Transaction([&] {
         mDatabase->Execute("CREATE TABLE kv(key TEXT PRIMARY KEY, value TEXT)");
         for (const auto& [key, value] : mValues)
             mDatabase->Execute("INSERT INTO kv(key, value) VALUES(?, ?)", {key, value});
+        mark.Write(*mDatabase);
     });
-    mDatabase->Checkpoint();
+    mLogBase = mDatabase->Checkpoint() ? mark.Self : 0;
     mPending.clear();
     mIsLost = false;
     mHasFlushedSinceGeneration = true;
@@ -280,19 +249,24 @@ void KeyValueStore::Flush(int nBusyFlushesAllowed) {
 }
 
 void KeyValueStore::WritePending() {
-    mDatabase->Transaction([this] {
+    const LogMark mark = LogMark::After(mLogBase);
+    mDatabase->Transaction([&] {
         for (const auto& [key, value] : mPending) {
             if (value)
                 mDatabase->Execute("INSERT OR REPLACE INTO kv(key, value) VALUES(?, ?)", {key, *value});
             else
                 mDatabase->Execute("DELETE FROM kv WHERE key = ?", {key});
         }
+        mark.Write(*mDatabase);
     });
     mPending.clear();
     mHasFlushedSinceGeneration = true;
     // The commit is in the log; copying it into the file now keeps the log short, and finds a file that can no
-    // longer be written while the game still holds everything.
-    NoteReader(!mDatabase->Checkpoint());
+    // longer be written while the game still holds everything. A log taken up whole begins anew on this state.
+    const bool isWhole = mDatabase->Checkpoint();
+    if (isWhole)
+        mLogBase = mark.Self;
+    NoteReader(!isWhole);
 }
 
 void KeyValueStore::NoteReader(bool bIsReading) {
@@ -309,6 +283,7 @@ fs::path KeyValueStore::CopyAside(const std::string& rLabel) {
     if (!mDatabase)
         throw IoError("{0} is being made anew, and has nothing to copy yet", mPath.string());
     fs::path copy = Files::UnusedName(mPath, rLabel);
+    Database::ClearCompanions(copy);
     try {
         mDatabase->Execute("VACUUM INTO ?", {copy.string()});
     } catch (const IoError&) {
@@ -345,6 +320,9 @@ void KeyValueStore::AttemptGeneration(int nPages, bool bIsDue) {
         if (!mGenerations.IsUnderWay()) {
             if (!bIsDue || !mHasFlushedSinceGeneration)
                 return;
+            // A copy of a file that fails its check would fail it too, and the store holds everything to begin anew.
+            if (const std::optional<std::string> fault = mDatabase->FaultOfQuickCheck())
+                return Rebuild(fmt::format("{0} {1}", mPath.string(), *fault));
             mGenerations.Begin(*mDatabase);
             mLastGenerationTime = Time::RealSinceStartup();
         }

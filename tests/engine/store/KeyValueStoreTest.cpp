@@ -134,10 +134,10 @@ INSTANTIATE_TEST_SUITE_P(
     Values(OddFile{"Folder", [](const fs::path& rFile) { fs::create_directories(rFile / "inside"); }, " is a folder"},
            OddFile{"Pipe", [](const fs::path& rFile) { mkfifo(rFile.c_str(), 0600); }, " is no ordinary file"},
            OddFile{"LinkToTheVoid", [](const fs::path& rFile) { fs::create_symlink("/dev/null", rFile); },
-                   " is a link"},
+                   " is a link to what is no ordinary file"},
            OddFile{"LinkToNothing",
                    [](const fs::path& rFile) { fs::create_symlink(rFile.parent_path() / "gone.db", rFile); },
-                   " is a link"},
+                   " is a link that leads nowhere"},
            OddFile{"Unreadable",
                    [](const fs::path& rFile) {
                        KeyValueStore(rFile.parent_path()).SetString("b", "2");
@@ -245,31 +245,17 @@ TEST_F(KeyValueStoreTest, AtTheEndOfARunAFileThatAnotherProgramWritesIsSetAsideA
     EXPECT_TRUE(fs::exists(Aside));
 }
 
-TEST_F(KeyValueStoreTest, AFileThatAnotherProgramHoldsShutAtLaunchIsSetAsideOnlyWhenAGenerationHoldsTheGame) {
+TEST_F(KeyValueStoreTest, AFileThatAnotherProgramHoldsShutAtLaunchIsSetAsideAndWhatItHoldsGoesOn) {
     StoreHolding("a", "1");
-    const auto holdShut = [this] {
-        auto holder = std::make_unique<Database>(File);
-        holder->Execute("PRAGMA locking_mode = EXCLUSIVE");
-        holder->Execute("BEGIN EXCLUSIVE");
-        holder->Execute("SELECT count(*) FROM kv");
-        return holder;
-    };
-    std::unique_ptr<Database> holder = holdShut();
-    EXPECT_THAT(FailureOf([&] { KeyValueStore{Folder.Path()}; }), HasSubstr("locked"));
-    EXPECT_FALSE(fs::exists(Aside));
-
-    holder.reset();
-    {
-        KeyValueStore store(Folder.Path());
-        store.SetString("a", "2");
-        store.Flush();
-        store.WriteGeneration();
-    }
-    holder = holdShut();
+    Database holder(File);
+    holder.Execute("PRAGMA locking_mode = EXCLUSIVE");
+    holder.Execute("BEGIN EXCLUSIVE");
+    holder.Execute("SELECT count(*) FROM kv");
     const KeyValueStore store(Folder.Path());
     ExpectLogged("Another program holds it");
-    EXPECT_TRUE(fs::exists(Aside));
-    EXPECT_FALSE(store.ReadGenerations().empty());
+    EXPECT_THAT(store.SetAsideAtLaunch(), ElementsAre(Aside));
+    EXPECT_EQ(store.GetString("a"), "1") << "with no generation, the file set aside is the save";
+    EXPECT_THAT(RowsOf(File), ElementsAre(ElementsAre("a", "1")));
 }
 
 /// A store of an earlier release has a rollback journal, and cannot take up the log while another program reads it.
