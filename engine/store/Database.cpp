@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <ranges>
 
 namespace Orvane {
@@ -59,7 +60,8 @@ void SetAsideOddCompanion(const fs::path& rFile) {
         if (error)
             fs::remove_all(rFile, error);
         Log::Warning("{0} is no ordinary file, so it cannot belong to the database beside it; it is {1}.",
-                     rFile.string(), error ? "left, and cannot be moved: " + error.message() : "kept as " + aside.string());
+                     rFile.string(),
+                     error ? "left, and cannot be moved: " + error.message() : "kept as " + aside.string());
         return;
     }
 }
@@ -83,10 +85,9 @@ Database::Database(std::filesystem::path rPath, Journal nJournal)
     for (const fs::path& companion : FilesOf(mPath) | std::views::drop(1))
         SetAsideOddCompanion(companion);
     sqlite3* connection = nullptr;
-    const int result = nJournal == Journal::ReadOnly
-                           ? sqlite3_open_v2(ReadOnlyAddress(mPath).c_str(), &connection,
-                                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
-                           : sqlite3_open(mPath.c_str(), &connection);
+    const int result = nJournal == Journal::ReadOnly ? sqlite3_open_v2(ReadOnlyAddress(mPath).c_str(), &connection,
+                                                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                                                     : sqlite3_open(mPath.c_str(), &connection);
     mConnection.reset(connection);
     Check(result);
     sqlite3_busy_timeout(connection, BusyMilliseconds);
@@ -196,7 +197,11 @@ bool Database::Checkpoint() {
 void Database::Check(int nResult) const {
     if (nResult == SQLITE_OK || nResult == SQLITE_DONE)
         return;
-    const std::string message = fmt::format("Cannot use {0}: {1}", mPath.string(), sqlite3_errmsg(mConnection.get()));
+    // SQLite tells a full disk as an input or output error when the system's call found it.
+    const bool isFull = (nResult & 0xff) == SQLITE_FULL ||
+                        ((nResult & 0xff) == SQLITE_IOERR && sqlite3_system_errno(mConnection.get()) == ENOSPC);
+    const std::string message = fmt::format("Cannot use {0}: {1}", mPath.string(),
+                                            isFull ? "the disk is full" : sqlite3_errmsg(mConnection.get()));
     // SQLite finds a deleted file only when it is about to write to it, and then refuses.
     const bool isDeleted = sqlite3_extended_errcode(mConnection.get()) == SQLITE_READONLY_DBMOVED;
     if (nResult == SQLITE_NOTADB || nResult == SQLITE_CORRUPT || nResult == SQLITE_ERROR || isDeleted)

@@ -121,8 +121,12 @@ Choice Choose(const fs::path& rMainPath, const fs::path& rReplacement) {
         }
         SetUnusableFileAside(rReplacement, rMainPath, *fault, choice);
     }
-    if (const std::optional<std::string> fault = FaultOf(rMainPath);
-        fault && !SetUnusableFileAside(rMainPath, rMainPath, *fault, choice)) {
+    std::error_code error;
+    if (fs::is_symlink(fs::symlink_status(rMainPath, error)) && !FaultOf(rMainPath))
+        Log::Info("{0} leads to {1}, where the game is kept.", rMainPath.string(),
+                  fs::canonical(rMainPath, error).string());
+    else if (const std::optional<std::string> fault = FaultOf(rMainPath);
+             fault && !SetUnusableFileAside(rMainPath, rMainPath, *fault, choice)) {
         choice.Path = rReplacement;
         Log::Warning("The game is kept in {0} instead.", rReplacement.string());
     }

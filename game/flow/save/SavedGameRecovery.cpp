@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/store/KeyValueStore.h"
+#include "game/flow/Text.h"
 #include "game/flow/save/DataStorageManager.h"
 #include "game/flow/save/PlanetData.h"
 #include "game/flow/save/PlayerData.h"
@@ -209,6 +210,72 @@ void MendFieldByField(std::vector<RecordState>& rRecords) {
     }
 }
 
+/// What the player is told of a launch that had to mend the saved game.
+struct Outcome {
+    bool IsLost = false;
+    bool IsMended = false;
+    /// The earliest state that a record was taken back to.
+    std::optional<Time::LocalTime> RestoredTo;
+};
+
+std::string WhenOf(Time::LocalTime rTaken) {
+    const auto day = std::chrono::floor<std::chrono::days>(rTaken);
+    const std::string time = fmt::format("{0:%H:%M}", std::chrono::floor<std::chrono::minutes>(rTaken - day));
+    if (day == std::chrono::floor<std::chrono::days>(Time::LocalNow()))
+        return Text::Format(Text::SavedGameAtToday, time);
+    return Text::Format(Text::SavedGameAtOnDay, time,
+                        fmt::format("{0:%F}", std::chrono::sys_days(day.time_since_epoch())));
+}
+
+/// One sentence, of what cost the player most.
+std::string NoticeOf(const Outcome& rOutcome, bool bIsStoreSetAside) {
+    if (rOutcome.IsLost)
+        return Text::Get(Text::SavedGameLost);
+    if (rOutcome.IsMended)
+        return Text::Get(Text::SavedGamePartlyLost);
+    if (rOutcome.RestoredTo)
+        return Text::Format(Text::SavedGameRestored, WhenOf(*rOutcome.RestoredTo));
+    return bIsStoreSetAside ? Text::Get(Text::SavedGameMoved) : "";
+}
+
+Outcome RecoverRecords(KeyValueStore& rStore) {
+    DataStorageManager& storage = DataStorageManager::Instance();
+    std::vector<RecordState> records = ReadStore(rStore);
+    // The records point into them.
+    const std::vector<Generation> generations = rStore.ReadGenerations();
+    TakeFromGenerations(records, generations);
+    if (std::ranges::all_of(records, [](const RecordState& rRecord) { return rRecord.Stored.IsGood(); }))
+        return {};
+    MendFieldByField(records);
+
+    // Planets without their player would be taken for a new game. A player that cannot be read is reported by its
+    // table, which starts it afresh.
+    const RecordState& player = records.front();
+    const bool isAnyInStore = std::ranges::any_of(records, &RecordState::IsInStore);
+    Outcome outcome{.IsLost = !player.IsGood() && player.Text.empty() && isAnyInStore};
+    const bool isAnyChanged =
+        std::ranges::any_of(records, [](const RecordState& rRecord) { return rRecord.From || rRecord.IsMended; });
+    if (!isAnyChanged && !outcome.IsLost)
+        return outcome;
+
+    // A store that was unreadable as a whole has been set aside already, and this one holds nothing.
+    const std::string kept = isAnyInStore ? " " + storage.KeepDamagedStore() : "";
+    if (outcome.IsLost)
+        Log::Warning("The saved record {0} {1}, and no earlier copy holds a good one, so it starts afresh.{2}",
+                     player.Saved.TableName, player.Stored.Fault(), kept);
+    for (const RecordState& record : records) {
+        if (!record.From && !record.IsMended)
+            continue;
+        Report(record, kept);
+        rStore.SetString(record.Saved.Key(), record.Text);
+        outcome.IsMended = outcome.IsMended || (record.IsMended && !record.Stored.Mended().empty());
+        if (record.From && (!outcome.RestoredTo || record.From->Taken < *outcome.RestoredTo))
+            outcome.RestoredTo = record.From->Taken;
+    }
+    storage.Attempt([&rStore] { rStore.Flush(); });
+    return outcome;
+}
+
 } // namespace
 
 void RecoverSavedGame() {
@@ -220,36 +287,11 @@ void RecoverSavedGame() {
     if (!FindValueOf(Parameter::PlanetCount))
         return;
     KeyValueStore& store = KeyValueStore::Instance();
-    std::vector<RecordState> records = ReadStore(store);
-    // The records point into them.
-    const std::vector<Generation> generations = store.ReadGenerations();
-    TakeFromGenerations(records, generations);
-    if (std::ranges::all_of(records, [](const RecordState& rRecord) { return rRecord.Stored.IsGood(); }))
-        return;
-    MendFieldByField(records);
-
-    // Planets without their player would be taken for a new game. A player that cannot be read is reported by its
-    // table, which starts it afresh.
-    const RecordState& player = records.front();
-    const bool isAnyInStore = std::ranges::any_of(records, &RecordState::IsInStore);
-    const bool isPlayerLost = !player.IsGood() && player.Text.empty() && isAnyInStore;
-    const bool isAnyChanged =
-        std::ranges::any_of(records, [](const RecordState& rRecord) { return rRecord.From || rRecord.IsMended; });
-    if (!isAnyChanged && !isPlayerLost)
-        return;
-
-    // A store that was unreadable as a whole has been set aside already, and this one holds nothing.
-    const std::string kept = isAnyInStore ? " " + storage.KeepDamagedStore() : "";
-    if (isPlayerLost)
-        Log::Warning("The saved record {0} {1}, and no earlier copy holds a good one, so it starts afresh.{2}",
-                     player.Saved.TableName, player.Stored.Fault(), kept);
-    for (const RecordState& record : records) {
-        if (record.From || record.IsMended) {
-            Report(record, kept);
-            store.SetString(record.Saved.Key(), record.Text);
-        }
-    }
-    storage.Attempt([&store] { store.Flush(); });
+    Outcome outcome = RecoverRecords(store);
+    const bool isSetAside = !store.SetAsideAtLaunch().empty();
+    // What was set aside could not be read, and nothing took its place.
+    outcome.IsLost = outcome.IsLost || (isSetAside && !store.HasKey(SavedRecords().front().Key()));
+    storage.SetNotice(NoticeOf(outcome, isSetAside));
 }
 
 } // namespace Game

@@ -161,6 +161,30 @@ void BreakAPage(const fs::path& rFolder) {
     Database(StoreIn(rFolder)).Execute("PRAGMA user_version = 7");
 }
 
+/// As a disk that damages the list of free pages, which no record is on: only SQLite's own check finds it.
+void BreakTheFreeList(const fs::path& rFolder) {
+    {
+        Database store(StoreIn(rFolder));
+        store.Execute("CREATE TABLE scratch(x)");
+        store.Execute("INSERT INTO scratch VALUES(zeroblob(40000))");
+        store.Execute("DROP TABLE scratch");
+    }
+    std::fstream file(StoreIn(rFolder), std::ios::in | std::ios::out | std::ios::binary);
+    unsigned char header[100];
+    file.read(reinterpret_cast<char*>(header), sizeof(header));
+    const std::size_t pageSize = header[16] << 8 | header[17];
+    const std::size_t trunk = header[32] << 24 | header[33] << 16 | header[34] << 8 | header[35];
+    ASSERT_GT(trunk, 0U) << "the store has free pages";
+    file.seekp(static_cast<std::streamoff>((trunk - 1) * pageSize));
+    file << std::string(8, '\x7f');
+}
+
+void RemoveGenerations(const fs::path& rFolder) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(rFolder))
+        if (entry.path().filename().string().starts_with("save-generation-"))
+            fs::remove(entry.path());
+}
+
 /// Puts something else where the store's file was.
 std::function<void(const fs::path&)> InPlaceOfTheStore(std::function<void(const fs::path&)> rMake) {
     return [rMake = std::move(rMake)](const fs::path& rFolder) {
@@ -314,10 +338,38 @@ protected:
              "save.db is no ordinary file. It is kept as .*save-damaged-1.db"},
             {"StoreLinksToTheVoid",
              InPlaceOfTheStore([](const fs::path& rFile) { fs::create_symlink("/dev/null", rFile); }), false,
-             "save.db is a link. It is kept as .*save-damaged-1.db"},
+             "save.db is a link to what is no ordinary file. It is kept as .*save-damaged-1.db"},
             {"StoreLinksToNothing",
              InPlaceOfTheStore([](const fs::path& rFile) { fs::create_symlink(rFile.string() + ".gone", rFile); }),
-             false, "save.db is a link. It is kept as .*save-damaged-1.db"},
+             false, "save.db is a link that leads nowhere. It is kept as .*save-damaged-1.db"},
+            // The player keeps the game in a synced folder or on another disk.
+            {"StoreLinksToThePlayersFile",
+             [this](const fs::path& rFolder) {
+                 const fs::path elsewhere = Elsewhere.Path() / "my-cats.db";
+                 for (const fs::path& file : Database::FilesOf(elsewhere))
+                     fs::remove(file);
+                 fs::rename(StoreIn(rFolder), elsewhere);
+                 fs::create_symlink(elsewhere, StoreIn(rFolder));
+             },
+             false, "save.db leads to .*my-cats.db, where the game is kept"},
+            {"StoreUnwritableWithoutAGeneration",
+             [this](const fs::path& rFolder) {
+                 RemoveGenerations(rFolder);
+                 if (!Held.emplace(StoreIn(rFolder)).IsEffective())
+                     GTEST_LOG_(INFO) << "this user writes a file whatever its permissions: the fault is not made";
+             },
+             false, "save.db cannot be opened to read and write it.*what of it could be read goes on in the new one"},
+            {"PageFailsItsCheckWhileEveryRecordReads", &BreakTheFreeList, false,
+             "save.db fails its check.*the 11 records that can be read of it go on in a new one"},
+            {"KilledRunsLogBesideACopiedSave", KilledRunsLeftovers({"-wal", "-shm"}), false,
+             "save.db-wal was written on another state of save.db, so it is not played into it"},
+            {"OlderRunsLogPutBack", KilledRunsLeftovers({"-wal"}), false,
+             "save.db-wal was written on another state of save.db, so it is not played into it"},
+            {"PipeForAGenerationsJournal",
+             [](const fs::path& rFolder) {
+                 mkfifo((KeyValueStore(rFolder).ReadGenerations().at(0).File.string() + "-journal").c_str(), 0600);
+             },
+             false, "save-generation-[0-9]+.db-journal is no ordinary file.*kept as"},
             {"ReaderBesideTheGame", BesideTheGame("BEGIN"), true,
              "Another program is reading .*save.db, so the game saves into"},
             {"WriterBesideTheGame", BesideTheGame("BEGIN IMMEDIATE"), true,
@@ -331,6 +383,18 @@ protected:
             {"FolderInPlaceOfTheNextGeneration",
              [](const fs::path& rFolder) { fs::create_directories(rFolder / "save-generation-new.db" / "x"); }, false,
              "save-generation-new.db is no file, and is removed"},
+        };
+    }
+
+    /// The files that a killed run left beside its store, put beside another state of it, as when a player copies a
+    /// saved game in from elsewhere, or puts an older log back.
+    std::function<void(const fs::path&)> KilledRunsLeftovers(std::vector<const char*> rSuffixes) {
+        return [this, rSuffixes](const fs::path& rFolder) {
+            for (const char* suffix : rSuffixes) {
+                const fs::path left = StoreIn(Killed.Path()).string() + suffix;
+                ASSERT_TRUE(fs::exists(left)) << left;
+                fs::copy_file(left, StoreIn(rFolder).string() + suffix, fs::copy_options::overwrite_existing);
+            }
         };
     }
 
@@ -373,6 +437,13 @@ protected:
         EXPECT_EQ(now.UserID, rBefore.UserID);
         EXPECT_EQ(now.Name, rBefore.Name);
     }
+
+    /// Where a player keeps the game that a link leads to.
+    const TempFolder Elsewhere;
+    /// The data folder as a kill leaves it.
+    const TempFolder Killed;
+    /// A store that this process cannot write while the fault lasts.
+    std::optional<Unwritable> Held;
 };
 
 TEST_F(SavedGameFaultTest, NoSingleFaultLosesMoreThanTheLastMinute) {
@@ -390,9 +461,11 @@ TEST_F(SavedGameFaultTest, NoSingleFaultLosesMoreThanTheLastMinute) {
     }
     Player::Instance().SaveAll();
     DataStorageManager::Instance().Save();
-    const Progress atKill = Progress::OfThisGame();
-    const TempFolder killed;
-    fs::copy(Paths::DataFolder(), killed.Path());
+    fs::copy(Paths::DataFolder(), Killed.Path());
+    // Saved on past the kill, the game's store is of a later state than the killed run's leftovers.
+    PlayFor(5);
+    Player::Instance().SaveAll();
+    DataStorageManager::Instance().Save();
 
     const Progress played = Progress::OfThisGame();
     const TempFolder atRest;
@@ -425,6 +498,7 @@ TEST_F(SavedGameFaultTest, NoSingleFaultLosesMoreThanTheLastMinute) {
         if (fault.Mends)
             fault.Mends(before);
         ExpectBack(before);
+        Held.reset();
         EXPECT_THAT(LinesSince(first), Contains(ContainsRegex(fault.Told)));
         EXPECT_THAT(LogCapture::Current().TakeErrors(),
                     testing::Each(HasSubstr(fault.Error.empty() ? "none" : fault.Error)));
