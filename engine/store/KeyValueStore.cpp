@@ -107,8 +107,8 @@ void KeyValueStore::Open() {
     }
     mDatabase->Execute("CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value TEXT)");
     const bool isWhole = mDatabase->Checkpoint();
-    const LogMark mark = LogMark::Of(*mDatabase);
-    mLogBase = isWhole ? mark.Self : mark.Base;
+    mLastMark = LogMark::Of(*mDatabase);
+    mLogBase = isWhole ? mLastMark.Self : mLastMark.Base;
     for (Database::Row& row : mDatabase->Execute("SELECT key, value FROM kv"))
         mValues[row[0]] = std::move(row[1]);
 }
@@ -173,7 +173,7 @@ void KeyValueStore::WriteAll() {
         fs::remove(file, missing);
     }
     mDatabase = std::make_unique<Database>(mPath, Database::Journal::WriteAhead);
-    const LogMark mark = LogMark::After(0);
+    const LogMark mark = mLastMark.Next(0);
     mDatabase->Transaction([&] {
         mDatabase->Execute("CREATE TABLE kv(key TEXT PRIMARY KEY, value TEXT)");
         for (const auto& [key, value] : mValues)
@@ -181,6 +181,7 @@ void KeyValueStore::WriteAll() {
         mark.Write(*mDatabase);
     });
     mLogBase = mDatabase->Checkpoint() ? mark.Self : 0;
+    mLastMark = mark;
     mPending.clear();
     mIsLost = false;
     mHasFlushedSinceGeneration = true;
@@ -249,7 +250,7 @@ void KeyValueStore::Flush(int nBusyFlushesAllowed) {
 }
 
 void KeyValueStore::WritePending() {
-    const LogMark mark = LogMark::After(mLogBase);
+    const LogMark mark = mLastMark.Next(mLogBase);
     mDatabase->Transaction([&] {
         for (const auto& [key, value] : mPending) {
             if (value)
@@ -260,6 +261,7 @@ void KeyValueStore::WritePending() {
         mark.Write(*mDatabase);
     });
     mPending.clear();
+    mLastMark = mark;
     mHasFlushedSinceGeneration = true;
     // The commit is in the log; copying it into the file now keeps the log short, and finds a file that can no
     // longer be written while the game still holds everything. A log taken up whole begins anew on this state.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/store/Generations.h"
+#include "engine/store/LogMark.h"
 #include "engine/store/StoreFile.h"
 
 #include <filesystem>
@@ -110,6 +111,7 @@ private:
     bool mIsLost = false;
     /// The mark of the file's state that its log began on.
     std::int64_t mLogBase = 0;
+    LogMark mLastMark;
     std::vector<std::filesystem::path> mSetAsideAtLaunch;
     bool mHasFlushedSinceGeneration = false;
     double mLastGenerationTime;

@@ -36,28 +36,28 @@ LogMark MarkOfCopy(const fs::path& rFile, const std::optional<fs::path>& rLog, c
 
 } // namespace
 
-LogMark LogMark::After(std::int64_t nBase) {
+LogMark LogMark::Next(std::int64_t nBase) const {
     static std::mt19937_64 generator{std::random_device{}()};
     // Zero stands for a file without marks.
     std::int64_t self = 0;
     while (self == 0)
         self = static_cast<std::int64_t>(generator());
-    return {nBase, self};
+    return {nBase, self, Serial + 1};
 }
 
 LogMark LogMark::Of(Database& rDatabase) {
     if (rDatabase.Execute("SELECT 1 FROM sqlite_master WHERE name = 'logmark'").empty())
         return {};
-    const std::vector<Database::Row> rows = rDatabase.Execute("SELECT base, self FROM logmark");
+    const std::vector<Database::Row> rows = rDatabase.Execute("SELECT base, self, serial FROM logmark");
     if (rows.size() != 1)
         return {};
-    return {std::stoll(rows[0].at(0)), std::stoll(rows[0].at(1))};
+    return {std::stoll(rows[0].at(0)), std::stoll(rows[0].at(1)), std::stoll(rows[0].at(2))};
 }
 
 void LogMark::Write(Database& rDatabase) const {
-    rDatabase.Execute("CREATE TABLE IF NOT EXISTS logmark(base INTEGER, self INTEGER)");
+    rDatabase.Execute("CREATE TABLE IF NOT EXISTS logmark(base INTEGER, self INTEGER, serial INTEGER)");
     rDatabase.Execute("DELETE FROM logmark");
-    rDatabase.Execute("INSERT INTO logmark(base, self) VALUES(?, ?)", {Base, Self});
+    rDatabase.Execute("INSERT INTO logmark(base, self, serial) VALUES(?, ?, ?)", {Base, Self, Serial});
 }
 
 std::optional<std::string> LogMark::FaultOfLog(const fs::path& rFile, const fs::path& rScratch) {
@@ -77,8 +77,10 @@ std::optional<std::string> LogMark::FaultOfLog(const fs::path& rFile, const fs::
     }
     try {
         const LogMark logged = MarkOfCopy(rFile, log, rScratch);
-        // Begun on this state, or on the one before it while the file took up only part of the log, or already in it.
-        if (logged.Base != alone->Self && logged.Base != alone->Base && logged.Self != alone->Self)
+        // Begun on this state; or on the one it began on too, while the file took up only part of it, and later; or
+        // already in it.
+        const bool isLaterOnTheSameLog = logged.Base == alone->Base && logged.Serial >= alone->Serial;
+        if (logged.Base != alone->Self && !isLaterOnTheSameLog && logged.Self != alone->Self)
             fault = fmt::format("{0} was written on another state of {1}", log.string(), rFile.filename().string());
     } catch (const DamagedDatabaseError& rFailure) {
         fault = fmt::format("{0} does not make a whole store with {1}: {2}", log.string(), rFile.filename().string(),

@@ -17,9 +17,11 @@ struct LogMark {
     /// The mark of the file's state that the log began on.
     std::int64_t Base = 0;
     std::int64_t Self = 0;
+    /// Counts the transactions, so that of two states on one log the later is known.
+    std::int64_t Serial = 0;
 
-    /// A new mark for a transaction on a log begun at rBase.
-    static LogMark After(std::int64_t nBase);
+    /// The mark of the next transaction, on a log begun at nBase.
+    LogMark Next(std::int64_t nBase) const;
     /// None for a file written before marks were: (0, 0).
     static LogMark Of(Database& rDatabase);
     /// Within a transaction; the table is made where it is missing.

@@ -7,6 +7,7 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/Unwritable.h"
 
+#include <fstream>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
@@ -288,6 +289,83 @@ TEST_F(KeyValueStoreTest, ACopyKeepsWhatIsDeletedAfterwards) {
     store->Flush();
     EXPECT_THAT(RowsOf(copy), ElementsAre(ElementsAre("a", "1")));
     EXPECT_THAT(RowsOf(File), IsEmpty());
+}
+
+TEST_F(KeyValueStoreTest, ALinkToAFileIsUsedThroughItAndItsLogLiesBesideThatFile) {
+    const TempFolder elsewhere;
+    const fs::path target = elsewhere / "mine.db";
+    {
+        StoreHolding("a", "1");
+        fs::rename(File, target);
+        fs::create_symlink(target, File);
+    }
+    {
+        KeyValueStore store(Folder.Path());
+        EXPECT_EQ(store.GetString("a"), "1");
+        store.SetString("a", "2");
+        store.Flush();
+        EXPECT_TRUE(fs::exists(target.string() + "-wal"));
+        EXPECT_FALSE(fs::exists(File.string() + "-wal"));
+    }
+    EXPECT_TRUE(fs::is_symlink(File));
+    EXPECT_THAT(RowsOf(target), ElementsAre(ElementsAre("a", "2")));
+    EXPECT_FALSE(fs::exists(Aside));
+}
+
+/// A kill leaves the log as it is; a reader beside the game keeps the last commit in it.
+TEST_F(KeyValueStoreTest, ALeftoverLogIsPlayedOnlyIntoTheStateItWasWrittenOn) {
+    const TempFolder killed;
+    {
+        const std::unique_ptr<KeyValueStore> store = StoreHolding("a", "1");
+        Database reader(File);
+        reader.Execute("BEGIN");
+        reader.Execute("SELECT count(*) FROM kv");
+        store->SetString("a", "2");
+        store->Flush();
+        for (const fs::path& file : Database::FilesOf(File))
+            if (fs::exists(file))
+                fs::copy_file(file, killed / file.filename());
+        reader.Execute("COMMIT");
+        store->SetString("a", "3");
+        store->Flush();
+    }
+    const std::string log = Files::ReadText(killed / "save.db-wal");
+    // Its own log brings the last commit back.
+    EXPECT_EQ(KeyValueStore(killed.Path()).GetString("a"), "2");
+
+    // Beside a later state, as when it is put back or the store is copied in from elsewhere, it is set aside.
+    Files::WriteText(File.string() + "-wal", log);
+    const KeyValueStore store(Folder.Path());
+    EXPECT_EQ(store.GetString("a"), "3");
+    ExpectLogged("save.db-wal was written on another state of save.db, so it is not played into it");
+    EXPECT_THAT(store.SetAsideAtLaunch(), ElementsAre(Aside));
+}
+
+TEST_F(KeyValueStoreTest, AFileThatFailsSQLitesOwnCheckIsRebuiltWithTheRecordsThatRead) {
+    {
+        StoreHolding("a", "1");
+        Database store(File);
+        store.Execute("CREATE TABLE scratch(x)");
+        store.Execute("INSERT INTO scratch VALUES(zeroblob(20000))");
+        store.Execute("DROP TABLE scratch");
+    }
+    const std::string header = Files::ReadText(File).substr(0, 100);
+    const auto byte = [&](int nAt) { return static_cast<std::size_t>(static_cast<unsigned char>(header[nAt])); };
+    const std::size_t trunk = byte(32) << 24 | byte(33) << 16 | byte(34) << 8 | byte(35);
+    ASSERT_GT(trunk, 0U);
+    {
+        std::fstream file(File, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(static_cast<std::streamoff>((trunk - 1) * (byte(16) << 8 | byte(17))));
+        file << std::string(8, '\x7f');
+    }
+    ASSERT_TRUE(Database(File).FaultOfQuickCheck());
+    EXPECT_THAT(RowsOf(File), ElementsAre(ElementsAre("a", "1"))) << "every record still reads";
+
+    const KeyValueStore store(Folder.Path());
+    ExpectLogged("save.db fails its check");
+    EXPECT_EQ(store.GetString("a"), "1");
+    EXPECT_EQ(Database(File).FaultOfQuickCheck(), std::nullopt);
+    EXPECT_THAT(store.SetAsideAtLaunch(), ElementsAre(Aside));
 }
 
 } // namespace
