@@ -438,6 +438,26 @@ protected:
         EXPECT_EQ(now.Name, rBefore.Name);
     }
 
+    /// Whatever the launch took from a copy, mended, lost or set aside, the player is told over the main panel.
+    void ExpectToldOnScreen(const std::vector<std::string>& rLines) {
+        const std::regex changed("taken from the copy of|the rest of it is kept|It is kept as|The file is kept as|"
+                                 "starts afresh|so it is not played into it");
+        const bool isChanged =
+            std::ranges::any_of(rLines, [&](const std::string& rLine) { return std::regex_search(rLine, changed); });
+        Play.Wait(0.5);
+        std::string shown;
+        try {
+            shown = Play.TextOf(Notice);
+        } catch (const Drive::DriveError&) {
+        }
+        EXPECT_EQ(!shown.empty(), isChanged) << shown;
+        EXPECT_THAT(shown, Not(ContainsRegex("^[0-9]+$"))) << "a text ID for want of its text";
+        if (!shown.empty())
+            Play.Tap("TurnTableTipMessageBox/Panel/TipBtn");
+    }
+
+    static constexpr const char* Notice = "TurnTableTipMessageBox/Panel/Info";
+
     /// Where a player keeps the game that a link leads to.
     const TempFolder Elsewhere;
     /// The data folder as a kill leaves it.
@@ -500,6 +520,7 @@ TEST_F(SavedGameFaultTest, NoSingleFaultLosesMoreThanTheLastMinute) {
         ExpectBack(before);
         Held.reset();
         EXPECT_THAT(LinesSince(first), Contains(ContainsRegex(fault.Told)));
+        ExpectToldOnScreen(LinesSince(first));
         EXPECT_THAT(LogCapture::Current().TakeErrors(),
                     testing::Each(HasSubstr(fault.Error.empty() ? "none" : fault.Error)));
     }
