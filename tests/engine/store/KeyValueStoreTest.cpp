@@ -2,12 +2,12 @@
 
 #include "engine/platform/Files.h"
 #include "engine/store/Database.h"
+#include "tests/support/BrokenFreeList.h"
 #include "tests/support/Failure.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/Unwritable.h"
 
-#include <fstream>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
@@ -342,22 +342,8 @@ TEST_F(KeyValueStoreTest, ALeftoverLogIsPlayedOnlyIntoTheStateItWasWrittenOn) {
 }
 
 TEST_F(KeyValueStoreTest, AFileThatFailsSQLitesOwnCheckIsRebuiltWithTheRecordsThatRead) {
-    {
-        StoreHolding("a", "1");
-        Database store(File);
-        store.Execute("CREATE TABLE scratch(x)");
-        store.Execute("INSERT INTO scratch VALUES(zeroblob(20000))");
-        store.Execute("DROP TABLE scratch");
-    }
-    const std::string header = Files::ReadText(File).substr(0, 100);
-    const auto byte = [&](int nAt) { return static_cast<std::size_t>(static_cast<unsigned char>(header[nAt])); };
-    const std::size_t trunk = byte(32) << 24 | byte(33) << 16 | byte(34) << 8 | byte(35);
-    ASSERT_GT(trunk, 0U);
-    {
-        std::fstream file(File, std::ios::in | std::ios::out | std::ios::binary);
-        file.seekp(static_cast<std::streamoff>((trunk - 1) * (byte(16) << 8 | byte(17))));
-        file << std::string(8, '\x7f');
-    }
+    StoreHolding("a", "1");
+    BreakTheFreeList(File);
     ASSERT_TRUE(Database(File).FaultOfQuickCheck());
     EXPECT_THAT(RowsOf(File), ElementsAre(ElementsAre("a", "1"))) << "every record still reads";
 
@@ -366,6 +352,23 @@ TEST_F(KeyValueStoreTest, AFileThatFailsSQLitesOwnCheckIsRebuiltWithTheRecordsTh
     EXPECT_EQ(store.GetString("a"), "1");
     EXPECT_EQ(Database(File).FaultOfQuickCheck(), std::nullopt);
     EXPECT_THAT(store.SetAsideAtLaunch(), ElementsAre(Aside));
+}
+
+/// A copy of a file that fails the check would fail it too, and be no generation.
+TEST_F(KeyValueStoreTest, AStoreThatFailsSQLitesOwnCheckWhileTheGamePlaysIsRebuiltBeforeItIsCopied) {
+    const std::unique_ptr<KeyValueStore> store = StoreHolding("a", "1");
+    BreakTheFreeList(File);
+    store->SetString("a", "2");
+    store->Flush();
+    store->WriteGeneration();
+    ExpectLogged("save.db fails its check");
+    EXPECT_TRUE(fs::exists(Aside));
+    EXPECT_THAT(store->ReadGenerations(), IsEmpty());
+    store->SetString("a", "3");
+    store->Flush();
+    store->WriteGeneration();
+    ASSERT_THAT(store->ReadGenerations(), SizeIs(1));
+    EXPECT_EQ(store->ReadGenerations().at(0).Values.at("a"), "3");
 }
 
 } // namespace

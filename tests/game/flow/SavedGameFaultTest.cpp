@@ -11,6 +11,7 @@
 #include "game/world/Player.h"
 #include "tests/game/LaunchedGameTest.h"
 #include "tests/game/playthrough/TouchPlayer.h"
+#include "tests/support/BrokenFreeList.h"
 #include "tests/support/FaultyDisk.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -159,24 +160,6 @@ void BreakAPage(const fs::path& rFolder) {
         file << std::string(4096, '\xff');
     }
     Database(StoreIn(rFolder)).Execute("PRAGMA user_version = 7");
-}
-
-/// As a disk that damages the list of free pages, which no record is on: only SQLite's own check finds it.
-void BreakTheFreeList(const fs::path& rFolder) {
-    {
-        Database store(StoreIn(rFolder));
-        store.Execute("CREATE TABLE scratch(x)");
-        store.Execute("INSERT INTO scratch VALUES(zeroblob(40000))");
-        store.Execute("DROP TABLE scratch");
-    }
-    std::fstream file(StoreIn(rFolder), std::ios::in | std::ios::out | std::ios::binary);
-    unsigned char header[100];
-    file.read(reinterpret_cast<char*>(header), sizeof(header));
-    const std::size_t pageSize = header[16] << 8 | header[17];
-    const std::size_t trunk = header[32] << 24 | header[33] << 16 | header[34] << 8 | header[35];
-    ASSERT_GT(trunk, 0U) << "the store has free pages";
-    file.seekp(static_cast<std::streamoff>((trunk - 1) * pageSize));
-    file << std::string(8, '\x7f');
 }
 
 void RemoveGenerations(const fs::path& rFolder) {
@@ -359,7 +342,8 @@ protected:
                      GTEST_LOG_(INFO) << "this user writes a file whatever its permissions: the fault is not made";
              },
              false, "save.db cannot be opened to read and write it.*what of it could be read goes on in the new one"},
-            {"PageFailsItsCheckWhileEveryRecordReads", &BreakTheFreeList, false,
+            {"PageFailsItsCheckWhileEveryRecordReads",
+             [](const fs::path& rFolder) { BreakTheFreeList(StoreIn(rFolder)); }, false,
              "save.db fails its check.*the 11 records that can be read of it go on in a new one"},
             {"KilledRunsLogBesideACopiedSave", KilledRunsLeftovers({"-wal", "-shm"}), false,
              "save.db-wal was written on another state of save.db, so it is not played into it"},
