@@ -95,18 +95,19 @@ void ReportLaunch(const Bench& rBench) {
     ReportRatio("launch_vs_floor", Median(game), Median(floor), "ms");
 }
 
-/// SQLite's own check of the saved game that the launch trial played, which every launch runs before it trusts it.
+/// SQLite's own check of the saved game that the launch trial played, which every launch runs on the file that it has
+/// just opened.
 void ReportStoreCheck(const Bench& rBench) {
-    Database store(rBench.Folder() / "launch" / KeyValueStore::FileName);
+    const std::filesystem::path file = rBench.Folder() / "launch" / KeyValueStore::FileName;
     std::vector<double> milliseconds;
     for (int round = 0; round < LaunchRounds; ++round) {
         const double start = NowMilliseconds();
-        if (const std::optional<std::string> fault = store.FaultOfQuickCheck())
+        if (const std::optional<std::string> fault = Database(file).FaultOfQuickCheck())
             throw IoError("The saved game of the launch trial {0}", *fault);
         milliseconds.push_back(NowMilliseconds() - start);
     }
     Report("store_check_ms", Median(milliseconds));
-    Report("store_pages", static_cast<double>(store.PageCount()));
+    Report("store_pages", static_cast<double>(Database(file).PageCount()));
 }
 
 } // namespace
