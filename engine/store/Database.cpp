@@ -139,7 +139,12 @@ std::vector<std::filesystem::path> Database::NamesBeside(const std::filesystem::
 }
 
 std::optional<std::string> Database::FaultOfQuickCheck() {
-    const std::vector<Row> check = Execute("PRAGMA quick_check(1)");
+    std::vector<Row> check;
+    try {
+        check = Execute("PRAGMA quick_check(1)");
+    } catch (const DamagedDatabaseError& rFailure) {
+        return fmt::format("fails its check ({0})", rFailure.what());
+    }
     if (check.size() == 1 && check[0].at(0) == "ok")
         return std::nullopt;
     return fmt::format("fails its check ({0})", check.empty() ? "no answer" : check[0].at(0));

@@ -55,27 +55,30 @@ KeyValueStore::KeyValueStore(const fs::path& rFolder)
     StoreFile::Choice choice = StoreFile::Choose(mMainPath, ReplacementPath());
     mPath = choice.Path;
     mSetAsideAtLaunch = std::move(choice.SetAside);
-    std::optional<StoreFile::Values> rescued = std::move(choice.Rescued);
     SetForeignLogAside();
+    OpenOrSetAside(choice.Rescued);
+    if (choice.Rescued && mValues.empty() && !choice.Rescued->empty()) {
+        mValues = std::move(*choice.Rescued);
+        WriteAll();
+    }
+}
+
+void KeyValueStore::OpenOrSetAside(std::optional<StoreFile::Values>& rRescued) {
     try {
         Open();
     } catch (const DamagedDatabaseError& rError) {
-        SetUnreadableFileAside(rError.what(), rescued);
+        SetUnreadableFileAside(rError.what(), rRescued);
         Open();
     } catch (const BusyError& rError) {
         // Another program holds the file shut, and may never let go: what can be read of it goes on in a new one.
-        SetUnreadableFileAside(fmt::format("{0}. Another program holds it", rError.what()), rescued);
+        SetUnreadableFileAside(fmt::format("{0}. Another program holds it", rError.what()), rRescued);
         Open();
     }
     if (const std::optional<std::string> fault = mDatabase->FaultOfQuickCheck()) {
         // Records that read well may sit beside a page that does not, and a copy of it would fail the same check.
-        rescued = mValues;
-        SetUnreadableFileAside(fmt::format("{0} {1}", mPath.string(), *fault), rescued);
+        rRescued = mValues;
+        SetUnreadableFileAside(fmt::format("{0} {1}", mPath.string(), *fault), rRescued);
         Open();
-    }
-    if (rescued && mValues.empty() && !rescued->empty()) {
-        mValues = std::move(*rescued);
-        WriteAll();
     }
 }
 
@@ -86,8 +89,11 @@ void KeyValueStore::SetForeignLogAside() {
     const std::optional<std::string> fault = LogMark::FaultOfLog(mPath, scratch);
     if (!fault)
         return;
-    const fs::path aside = Files::UnusedName(mMainPath, "damaged");
-    fs::rename(scratch, aside);
+    fs::path aside = Files::UnusedName(mMainPath, "damaged");
+    std::error_code failure;
+    fs::rename(scratch, aside, failure);
+    if (failure)
+        aside = scratch;
     for (const fs::path& file : Database::FilesOf(mPath) | std::views::drop(2)) {
         std::error_code missing;
         fs::remove(file, missing);

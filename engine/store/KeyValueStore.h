@@ -78,6 +78,9 @@ public:
 private:
     /// A log of another state of the file would be played into it, and is kept apart instead.
     void SetForeignLogAside();
+    /// Opens the file chosen, or a new one in place of one that cannot be opened or fails SQLite's own check, setting
+    /// that aside; rRescued gets what could be read of it.
+    void OpenOrSetAside(std::optional<StoreFile::Values>& rRescued);
     void Open();
     void TakeUpTheLogInACopy();
     /// Reads the file, unless rRescued holds what it had already, and sets it aside.
