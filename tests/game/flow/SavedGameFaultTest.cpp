@@ -162,6 +162,13 @@ void BreakAPage(const fs::path& rFolder) {
     Database(StoreIn(rFolder)).Execute("PRAGMA user_version = 7");
 }
 
+/// Copies a data folder as it is, but for a pipe that a fault left in it, which cannot be copied.
+void CopyFiles(const fs::path& rFrom, const fs::path& rTo) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(rFrom))
+        if (entry.is_regular_file() || entry.is_directory())
+            fs::copy(entry.path(), rTo / entry.path().filename(), fs::copy_options::recursive);
+}
+
 void RemoveGenerations(const fs::path& rFolder) {
     for (const fs::directory_entry& entry : fs::directory_iterator(rFolder))
         if (entry.path().filename().string().starts_with("save-generation-"))
@@ -354,6 +361,14 @@ protected:
                  mkfifo((KeyValueStore(rFolder).ReadGenerations().at(0).File.string() + "-journal").c_str(), 0600);
              },
              false, "save-generation-[0-9]+.db-journal is no ordinary file.*kept as"},
+            // The end of the run writes the next generation, under that name.
+            {"PipeForTheJournalOfAGenerationNotYetWritten",
+             [](const fs::path& rFolder) {
+                 const std::string newest = KeyValueStore::Instance().ReadGenerations().at(0).File.stem().string();
+                 const int next = std::stoi(newest.substr(newest.rfind('-') + 1)) + 1;
+                 mkfifo((rFolder / fmt::format("save-generation-{0}.db-journal", next)).c_str(), 0600);
+             },
+             true, "save-generation-[0-9]+.db-journal is no ordinary file.*kept as"},
             {"ReaderBesideTheGame", BesideTheGame("BEGIN"), true,
              "Another program is reading .*save.db, so the game saves into"},
             {"WriterBesideTheGame", BesideTheGame("BEGIN IMMEDIATE"), true,
@@ -494,7 +509,7 @@ TEST_F(SavedGameFaultTest, NoSingleFaultLosesMoreThanTheLastMinute) {
             const Time::LocalTime quitting = Time::LocalNow();
             const TempFolder struck;
             Play.Quit();
-            fs::copy(Paths::DataFolder(), struck.Path());
+            CopyFiles(Paths::DataFolder(), struck.Path());
             Time::SetLocalNow(quitting);
             RelaunchOn(struck.Path());
         }
