@@ -97,8 +97,14 @@ std::optional<Values> ReadAsItStands(const fs::path& rFile) {
     try {
         Database database(rFile, Database::Journal::ReadOnly);
         Values values;
-        for (Database::Row& row : database.Execute("SELECT key, value FROM kv"))
-            values[row[0]] = std::move(row[1]);
+        // One by one, so that a damaged page costs only the texts on it.
+        for (const Database::Row& key : database.Execute("SELECT key FROM kv")) {
+            try {
+                for (Database::Row& row : database.Execute("SELECT value FROM kv WHERE key = ?", {key.at(0)}))
+                    values[key.at(0)] = std::move(row.at(0));
+            } catch (const IoError&) {
+            }
+        }
         return values;
     } catch (const IoError&) {
         return std::nullopt;

@@ -26,7 +26,8 @@ struct Choice {
 /// ordinary file is used through it, as SQLite does; one that leads nowhere, or to what is no ordinary file, is no use.
 std::optional<std::string> FaultOf(const std::filesystem::path& rFile);
 
-/// The texts of a store file as it stands, whatever holds it or lies beside it; none when they cannot be read.
+/// The texts of a store file as it stands, whatever holds it or lies beside it, but for those on a damaged page; none
+/// when the file cannot be read as a store.
 std::optional<Values> ReadAsItStands(const std::filesystem::path& rFile);
 
 /// Renames a store file, with its own companions, to the first unused "save-damaged-N.db" beside rMainPath, and gives

@@ -9,6 +9,8 @@
 #include "tests/support/Unwritable.h"
 
 #include <gmock/gmock.h>
+
+#include <fstream>
 #include <sys/stat.h>
 
 namespace Orvane {
@@ -369,6 +371,31 @@ TEST_F(KeyValueStoreTest, AStoreThatFailsSQLitesOwnCheckWhileTheGamePlaysIsRebui
     store->WriteGeneration();
     ASSERT_THAT(store->ReadGenerations(), SizeIs(1));
     EXPECT_EQ(store->ReadGenerations().at(0).Values.at("a"), "3");
+}
+
+TEST_F(KeyValueStoreTest, AFileWithADamagedPageIsSetAsideAndTheTextsOnOtherPagesGoOn) {
+    {
+        const std::unique_ptr<KeyValueStore> store = StoreHolding("a", "1");
+        store->SetString("b", std::string(20000, 'b'));
+        store->SetString("c", "3");
+        store->Flush();
+    }
+    // The last pages of the file carry the long text, each leading to the next; the one before the last now leads
+    // nowhere.
+    const std::uintmax_t size = fs::file_size(File);
+    {
+        std::fstream file(File, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(static_cast<std::streamoff>(size - 2 * 4096));
+        file << std::string(4, '\xff');
+    }
+    ASSERT_THAT(FailureOf([this] { RowsOf(File); }), HasSubstr("malformed"));
+
+    const KeyValueStore store(Folder.Path());
+    EXPECT_EQ(store.GetString("a"), "1");
+    EXPECT_EQ(store.GetString("c"), "3");
+    EXPECT_FALSE(store.HasKey("b"));
+    EXPECT_THAT(store.SetAsideAtLaunch(), ElementsAre(Aside));
+    ExpectLogged("the 2 records that can be read of it go on in a new one");
 }
 
 } // namespace
