@@ -349,6 +349,15 @@ protected:
                      GTEST_LOG_(INFO) << "this user writes a file whatever its permissions: the fault is not made";
              },
              false, "save.db cannot be opened to read and write it.*what of it could be read goes on in the new one"},
+            {"HeldShutWithoutAGeneration",
+             [this](const fs::path& rFolder) {
+                 RemoveGenerations(rFolder);
+                 Database& holder = Holder.emplace(StoreIn(rFolder));
+                 holder.Execute("PRAGMA locking_mode = EXCLUSIVE");
+                 holder.Execute("BEGIN EXCLUSIVE");
+                 holder.Execute("SELECT count(*) FROM kv");
+             },
+             false, "Another program holds it.*the 11 records that can be read of it go on in a new one"},
             {"PageFailsItsCheckWhileEveryRecordReads",
              [](const fs::path& rFolder) { BreakTheFreeList(StoreIn(rFolder)); }, false,
              "save.db fails its check.*the 11 records that can be read of it go on in a new one"},
@@ -463,6 +472,8 @@ protected:
     const TempFolder Killed;
     /// A store that this process cannot write while the fault lasts.
     std::optional<Unwritable> Held;
+    /// Another program that holds the store shut while the fault lasts.
+    std::optional<Database> Holder;
 };
 
 TEST_F(SavedGameFaultTest, NoSingleFaultLosesMoreThanTheLastMinute) {
@@ -518,6 +529,7 @@ TEST_F(SavedGameFaultTest, NoSingleFaultLosesMoreThanTheLastMinute) {
             fault.Mends(before);
         ExpectBack(before);
         Held.reset();
+        Holder.reset();
         EXPECT_THAT(LinesSince(first), Contains(ContainsRegex(fault.Told)));
         ExpectToldOnScreen(LinesSince(first));
         EXPECT_THAT(LogCapture::Current().TakeErrors(),
