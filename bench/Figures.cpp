@@ -5,6 +5,8 @@
 #include "engine/base/Errors.h"
 #include "engine/base/Runtime.h"
 #include "engine/platform/Paths.h"
+#include "engine/store/Database.h"
+#include "engine/store/KeyValueStore.h"
 #include "tools/drive/SavedGame.h"
 
 namespace Orvane::Bench {
@@ -42,6 +44,8 @@ void WriteSavedGame(const std::filesystem::path& rFolder, const Trial& rTrial) {
 class Bench {
 public:
     explicit Bench(std::filesystem::path rFolder) : mFolder(std::move(rFolder)) {}
+
+    const std::filesystem::path& Folder() const { return mFolder; }
 
     Readings Game(std::string_view rTrial) const {
         WriteSavedGame(mFolder / rTrial, TrialNamed(rTrial));
@@ -91,12 +95,28 @@ void ReportLaunch(const Bench& rBench) {
     ReportRatio("launch_vs_floor", Median(game), Median(floor), "ms");
 }
 
+/// SQLite's own check of the saved game that the launch trial played, which every launch runs on the file that it has
+/// just opened.
+void ReportStoreCheck(const Bench& rBench) {
+    const std::filesystem::path file = rBench.Folder() / "launch" / KeyValueStore::FileName;
+    std::vector<double> milliseconds;
+    for (int round = 0; round < LaunchRounds; ++round) {
+        const double start = NowMilliseconds();
+        if (const std::optional<std::string> fault = Database(file).FaultOfQuickCheck())
+            throw IoError("The saved game of the launch trial {0}", *fault);
+        milliseconds.push_back(NowMilliseconds() - start);
+    }
+    Report("store_check_ms", Median(milliseconds));
+    Report("store_pages", static_cast<double>(Database(file).PageCount()));
+}
+
 } // namespace
 
 void PrintFigures(const std::filesystem::path& rFolder, bool bSkipsLongPlay) {
     const Bench bench(rFolder);
     ReportFrames(bench);
     ReportLaunch(bench);
+    ReportStoreCheck(bench);
     ReportRatio("memory_vs_floor", bench.Game("tour").at("memory_mb"), bench.Floor(TimedFrames).at("memory_mb"), "MB");
     Report("popup_frames", bench.Game("popups").at("popup_frames"));
     if (bSkipsLongPlay)

@@ -1,7 +1,12 @@
 #include "engine/store/Database.h"
 
+#include "engine/base/Log.h"
+
 #include <fmt/format.h>
 #include <sqlite3.h>
+
+#include <cerrno>
+#include <ranges>
 
 namespace Orvane {
 namespace {
@@ -33,17 +38,56 @@ const char* ModeOf(Database::Journal nJournal) {
     case Database::Journal::Rollback: return "truncate";
     case Database::Journal::WriteAhead: return "wal";
     case Database::Journal::None: return "off";
-    case Database::Journal::AsItIs: break;
+    case Database::Journal::AsItIs:
+    case Database::Journal::ReadOnly: break;
     }
     return nullptr;
+}
+
+namespace fs = std::filesystem;
+
+/// Renames a companion that is no ordinary file to "<name>-damaged-N", a name that no database takes as its own.
+void SetAsideOddCompanion(const fs::path& rFile) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(rFile, error);
+    if (!fs::exists(status) || fs::is_regular_file(status))
+        return;
+    for (int number = 1;; ++number) {
+        const fs::path aside = fmt::format("{0}-damaged-{1}", rFile.string(), number);
+        if (fs::exists(fs::symlink_status(aside)))
+            continue;
+        fs::rename(rFile, aside, error);
+        if (error)
+            fs::remove_all(rFile, error);
+        Log::Warning("{0} is no ordinary file, so it cannot belong to the database beside it; it is {1}.",
+                     rFile.string(),
+                     error ? "left, and cannot be moved: " + error.message() : "kept as " + aside.string());
+        return;
+    }
+}
+
+/// Opens the file only to read it as it stands: no lock, and no log played into it.
+std::string ReadOnlyAddress(const fs::path& rPath) {
+    std::string address = "file:";
+    for (const char character : fs::absolute(rPath).string()) {
+        if (character == '?' || character == '#' || character == '%')
+            address += fmt::format("%{0:02X}", static_cast<unsigned char>(character));
+        else
+            address += character;
+    }
+    return address + "?immutable=1";
 }
 
 } // namespace
 
 Database::Database(std::filesystem::path rPath, Journal nJournal)
     : mPath(std::move(rPath)), mConnection(nullptr, &sqlite3_close) {
+    for (const fs::path& companion : FilesOf(mPath) | std::views::drop(1))
+        SetAsideOddCompanion(companion);
     sqlite3* connection = nullptr;
-    const int result = sqlite3_open(mPath.c_str(), &connection);
+    const int result = nJournal == Journal::ReadOnly ? sqlite3_open_v2(ReadOnlyAddress(mPath).c_str(), &connection,
+                                                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                                                     : sqlite3_open(mPath.c_str(), &connection);
     mConnection.reset(connection);
     Check(result);
     sqlite3_busy_timeout(connection, BusyMilliseconds);
@@ -56,7 +100,8 @@ Database::Database(std::filesystem::path rPath, Journal nJournal)
                                    chosen.empty() ? "" : chosen[0].at(0));
     }
     // With write-ahead logging, FULL syncs the log at every commit, so that a commit survives the power going.
-    Execute(nJournal == Journal::None ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = FULL");
+    if (nJournal != Journal::ReadOnly)
+        Execute(nJournal == Journal::None ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = FULL");
 }
 
 /// Taking up the write-ahead log waits for the other programs to let go of the file; giving up, the file keeps its
@@ -70,6 +115,23 @@ std::vector<Database::Row> Database::ChooseJournal(const char* rMode) {
 }
 
 std::vector<std::filesystem::path> Database::FilesOf(const std::filesystem::path& rFile) {
+    std::error_code error;
+    const bool isLinkToAFile = fs::is_symlink(fs::symlink_status(rFile, error)) && fs::is_regular_file(rFile, error);
+    const fs::path target = isLinkToAFile ? fs::canonical(rFile, error) : rFile;
+    std::vector<std::filesystem::path> files = NamesBeside(error ? rFile : target);
+    files.front() = rFile;
+    return files;
+}
+
+void Database::ClearCompanions(const std::filesystem::path& rFile) {
+    for (const fs::path& companion : FilesOf(rFile) | std::views::drop(1)) {
+        SetAsideOddCompanion(companion);
+        std::error_code missing;
+        fs::remove(companion, missing);
+    }
+}
+
+std::vector<std::filesystem::path> Database::NamesBeside(const std::filesystem::path& rFile) {
     std::vector<std::filesystem::path> files{rFile};
     for (const char* suffix : {"-journal", "-wal", "-shm"})
         files.push_back(rFile.string() + suffix);
@@ -77,9 +139,9 @@ std::vector<std::filesystem::path> Database::FilesOf(const std::filesystem::path
 }
 
 void Database::MoveWithCompanions(const std::filesystem::path& rFrom, const std::filesystem::path& rTo) {
+    const std::vector<std::filesystem::path> from = NamesBeside(rFrom);
+    const std::vector<std::filesystem::path> to = NamesBeside(rTo);
     std::filesystem::rename(rFrom, rTo);
-    const std::vector<std::filesystem::path> from = FilesOf(rFrom);
-    const std::vector<std::filesystem::path> to = FilesOf(rTo);
     for (std::size_t index = 1; index < from.size(); ++index) {
         std::error_code failure;
         if (std::filesystem::exists(std::filesystem::symlink_status(from[index])))
@@ -87,6 +149,22 @@ void Database::MoveWithCompanions(const std::filesystem::path& rFrom, const std:
         if (failure)
             std::filesystem::remove(from[index], failure);
     }
+}
+
+std::optional<std::string> Database::FaultOfQuickCheck() {
+    std::vector<Row> check;
+    try {
+        check = Execute("PRAGMA quick_check(1)");
+    } catch (const DamagedDatabaseError& rFailure) {
+        return fmt::format("fails its check ({0})", rFailure.what());
+    }
+    if (check.size() == 1 && check[0].at(0) == "ok")
+        return std::nullopt;
+    return fmt::format("fails its check ({0})", check.empty() ? "no answer" : check[0].at(0));
+}
+
+std::int64_t Database::PageCount() {
+    return std::stoll(Execute("PRAGMA page_count").at(0).at(0));
 }
 
 std::vector<Database::Row> Database::Execute(const char* rSql, const std::vector<Parameter>& rParameters) {
@@ -137,7 +215,11 @@ bool Database::Checkpoint() {
 void Database::Check(int nResult) const {
     if (nResult == SQLITE_OK || nResult == SQLITE_DONE)
         return;
-    const std::string message = fmt::format("Cannot use {0}: {1}", mPath.string(), sqlite3_errmsg(mConnection.get()));
+    // SQLite tells a full disk as an input or output error when the system's call found it.
+    const bool isFull = (nResult & 0xff) == SQLITE_FULL ||
+                        ((nResult & 0xff) == SQLITE_IOERR && sqlite3_system_errno(mConnection.get()) == ENOSPC);
+    const std::string message = fmt::format("Cannot use {0}: {1}", mPath.string(),
+                                            isFull ? "the disk is full" : sqlite3_errmsg(mConnection.get()));
     // SQLite finds a deleted file only when it is about to write to it, and then refuses.
     const bool isDeleted = sqlite3_extended_errcode(mConnection.get()) == SQLITE_READONLY_DBMOVED;
     if (nResult == SQLITE_NOTADB || nResult == SQLITE_CORRUPT || nResult == SQLITE_ERROR || isDeleted)

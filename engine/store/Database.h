@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -47,19 +48,35 @@ public:
         WriteAhead,
         /// None: for a file that is thrown away unless it is complete.
         None,
+        /// Only read, as the file stands, whatever another program holds or a log beside it says: for what is left of
+        /// a file that cannot be used in place.
+        ReadOnly,
     };
 
     /// Another connection may hold the file for this long before a statement gives up.
     static constexpr int BusyMilliseconds = 200;
 
-    /// Creates the file when it is missing.
+    /// Creates the file when it is missing. A journal, log or index beside it that is no ordinary file (a pipe, a
+    /// device, a folder, a link), on which SQLite would wait or which it would read as its own, is set aside first.
     explicit Database(std::filesystem::path rPath, Journal nJournal = Journal::AsItIs);
 
-    /// The file and those that SQLite keeps beside it: its journal, its write-ahead log and that log's index.
+    /// The file and those that SQLite keeps beside it: its journal, its write-ahead log and that log's index. Those
+    /// of a link to a file are beside that file, as SQLite keeps them.
     static std::vector<std::filesystem::path> FilesOf(const std::filesystem::path& rFile);
     /// Renames a database file, or throws; then its journal and its log, which belong to it and would be played back
-    /// into whatever file takes the old name. One of those that cannot be moved is removed.
+    /// into whatever file takes the old name. One of those that cannot be moved is removed. A link is moved, not
+    /// what it leads to, and the names beside it with it.
     static void MoveWithCompanions(const std::filesystem::path& rFrom, const std::filesystem::path& rTo);
+    /// For a file about to be made anew, whose companions cannot be its own: removes them, and sets aside those that
+    /// are no ordinary file.
+    static void ClearCompanions(const std::filesystem::path& rFile);
+    /// The names of those files beside this one, a link or not.
+    static std::vector<std::filesystem::path> NamesBeside(const std::filesystem::path& rFile);
+
+    /// Whether SQLite's own check finds the file whole; else why not, as in "fails its check (page 3 ...)".
+    std::optional<std::string> FaultOfQuickCheck();
+    /// The pages of the file, for what a check costs.
+    std::int64_t PageCount();
 
     /// Runs one statement with its "?" places filled in, and returns its rows as texts.
     std::vector<Row> Execute(const char* rSql, const std::vector<Parameter>& rParameters = {});

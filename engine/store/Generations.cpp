@@ -109,6 +109,8 @@ void Generations::Keep() {
     if (!files.empty() && NumberOf(files.back(), mStorePath) == std::numeric_limits<int>::max())
         Renumber(files);
     files.push_back(FileNumbered(files.empty() ? 1 : *NumberOf(files.back(), mStorePath) + 1));
+    // A journal left under the new name would be played into the copy at its next reading.
+    Database::ClearCompanions(files.back());
     fs::rename(mNewFile, files.back());
     for (auto oldest = files.begin(); files.end() - oldest > Kept; ++oldest)
         RemoveWithJournal(*oldest);

@@ -8,7 +8,9 @@
 #include "engine/store/Database.h"
 #include "engine/store/DatabaseCopy.h"
 #include "engine/store/FolderLock.h"
+#include "engine/store/LogMark.h"
 
+#include <ranges>
 #include <utility>
 
 namespace Orvane {
@@ -34,14 +36,6 @@ struct DataFolderStore {
     std::string Failure;
 };
 
-/// What stops the store from using the file and those beside it in place, as in "save.db-wal is a folder".
-std::optional<std::string> FaultOfStoreFile(const fs::path& rFile) {
-    for (const fs::path& file : Database::FilesOf(rFile))
-        if (const std::optional<std::string> fault = Files::WhyNotReadWritable(file))
-            return fmt::format("{0} {1}", file.string(), *fault);
-    return std::nullopt;
-}
-
 } // namespace
 
 KeyValueStore& KeyValueStore::Instance() {
@@ -58,64 +52,56 @@ KeyValueStore::KeyValueStore(const fs::path& rFolder)
     mLock = std::make_unique<FolderLock>(rFolder);
     // What a crash cut short.
     mGenerations.Abandon();
-    ChooseFile();
+    StoreFile::Choice choice = StoreFile::Choose(mMainPath, ReplacementPath());
+    mPath = choice.Path;
+    mSetAsideAtLaunch = std::move(choice.SetAside);
+    SetForeignLogAside();
+    OpenOrSetAside(choice.Rescued);
+    if (choice.Rescued && mValues.empty() && !choice.Rescued->empty()) {
+        mValues = std::move(*choice.Rescued);
+        WriteAll();
+    }
+}
+
+void KeyValueStore::OpenOrSetAside(std::optional<StoreFile::Values>& rRescued) {
     try {
         Open();
     } catch (const DamagedDatabaseError& rError) {
-        SetUnreadableFileAside(rError.what());
+        SetUnreadableFileAside(rError.what(), rRescued);
         Open();
     } catch (const BusyError& rError) {
-        // Another program holds the file shut. The generations hold the game; without one, setting the file aside
-        // would start the player over, so the launch waits for that program to let go.
-        if (mGenerations.Read().empty())
-            throw;
-        SetUnreadableFileAside(fmt::format("{0}. Another program holds it", rError.what()));
+        // Another program holds the file shut, and may never let go: what can be read of it goes on in a new one.
+        SetUnreadableFileAside(fmt::format("{0}. Another program holds it", rError.what()), rRescued);
+        Open();
+    }
+    if (const std::optional<std::string> fault = mDatabase->FaultOfQuickCheck()) {
+        // Records that read well may sit beside a page that does not, and a copy of it would fail the same check.
+        rRescued = mValues;
+        SetUnreadableFileAside(fmt::format("{0} {1}", mPath.string(), *fault), rRescued);
         Open();
     }
 }
 
 KeyValueStore::~KeyValueStore() = default;
 
-void KeyValueStore::ChooseFile() {
-    const fs::path replacement = ReplacementPath();
-    if (fs::exists(fs::symlink_status(replacement))) {
-        const std::optional<std::string> fault = FaultOfStoreFile(replacement);
-        if (!fault)
-            return PutReplacementBack();
-        SetUnusableFileAside(replacement, *fault);
+void KeyValueStore::SetForeignLogAside() {
+    const fs::path scratch = Files::UnusedName(mMainPath, "log-check");
+    const std::optional<std::string> fault = LogMark::FaultOfLog(mPath, scratch);
+    if (!fault)
+        return;
+    fs::path aside = Files::UnusedName(mMainPath, "damaged");
+    std::error_code failure;
+    fs::rename(scratch, aside, failure);
+    if (failure)
+        aside = scratch;
+    for (const fs::path& file : Database::FilesOf(mPath) | std::views::drop(2)) {
+        std::error_code missing;
+        fs::remove(file, missing);
     }
-    if (const std::optional<std::string> fault = FaultOfStoreFile(mMainPath);
-        fault && !SetUnusableFileAside(mMainPath, *fault)) {
-        mPath = replacement;
-        Log::Warning("The game is kept in {0} instead.", mPath.string());
-    }
-}
-
-void KeyValueStore::PutReplacementBack() {
-    const fs::path replacement = ReplacementPath();
-    try {
-        std::string old;
-        if (fs::exists(fs::symlink_status(mMainPath)))
-            old = fmt::format(" The old one is kept as {0}.", SetAside(mMainPath).string());
-        Database::MoveWithCompanions(replacement, mMainPath);
-        Log::Warning("The game saved in {0} takes the place of {1} again.{2}", replacement.string(), FileName, old);
-    } catch (const fs::filesystem_error& rFailure) {
-        mPath = replacement;
-        Log::Warning("{0} still cannot be set aside ({1}), so the game is kept in {2}.", mMainPath.string(),
-                     rFailure.code().message(), replacement.string());
-    }
-}
-
-bool KeyValueStore::SetUnusableFileAside(const fs::path& rFile, const std::string& rReason) const {
-    // The generations hold the game, and the store's recovery takes it from them.
-    try {
-        Log::Warning("{0}. It is kept as {1}, and a new one takes its place.", rReason, SetAside(rFile).string());
-        return true;
-    } catch (const fs::filesystem_error& rFailure) {
-        Log::Warning("{0}, and it cannot be set aside ({1}), so it is left where it is.", rReason,
-                     rFailure.code().message());
-        return false;
-    }
+    mSetAsideAtLaunch.push_back(aside);
+    Log::Warning("{0}, so it is not played into it: {1} is used as it is, and what the two make together is kept as "
+                 "{2}.",
+                 *fault, mPath.filename().string(), aside.string());
 }
 
 void KeyValueStore::Open() {
@@ -126,7 +112,9 @@ void KeyValueStore::Open() {
         TakeUpTheLogInACopy();
     }
     mDatabase->Execute("CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value TEXT)");
-    mDatabase->Checkpoint();
+    const bool isWhole = mDatabase->Checkpoint();
+    mLastMark = LogMark::Of(*mDatabase);
+    mLogBase = isWhole ? mLastMark.Self : mLastMark.Base;
     for (Database::Row& row : mDatabase->Execute("SELECT key, value FROM kv"))
         mValues[row[0]] = std::move(row[1]);
 }
@@ -148,21 +136,21 @@ void KeyValueStore::TakeUpTheLogInACopy() {
         mPath.string());
 }
 
-void KeyValueStore::SetUnreadableFileAside(const std::string& rReason) {
+void KeyValueStore::SetUnreadableFileAside(const std::string& rReason, std::optional<StoreFile::Values>& rRescued) {
+    mDatabase.reset();
+    if (!rRescued)
+        rRescued = StoreFile::ReadAsItStands(mPath);
     const fs::path aside = SetFileAside();
-    Log::Warning("{0}. The file is kept as {1}; starting with no saved data.", rReason, aside.string());
+    mSetAsideAtLaunch.push_back(aside);
+    Log::Warning("{0}. The file is kept as {1}; {2}.", rReason, aside.string(),
+                 rRescued ? fmt::format("the {0} records that can be read of it go on in a new one", rRescued->size())
+                          : "nothing of it can be read, so the store starts empty");
 }
 
 fs::path KeyValueStore::SetFileAside() {
     // A connection that closes copies its log into its file and then removes the log by name.
     mDatabase.reset();
-    return SetAside(mPath);
-}
-
-fs::path KeyValueStore::SetAside(const fs::path& rFile) const {
-    const fs::path aside = Files::UnusedName(mMainPath, "damaged");
-    Database::MoveWithCompanions(rFile, aside);
-    return aside;
+    return StoreFile::SetAside(mPath, mMainPath);
 }
 
 void KeyValueStore::Rebuild(const std::string& rReason) {
@@ -191,12 +179,15 @@ void KeyValueStore::WriteAll() {
         fs::remove(file, missing);
     }
     mDatabase = std::make_unique<Database>(mPath, Database::Journal::WriteAhead);
-    mDatabase->Transaction([this] {
+    const LogMark mark = mLastMark.Next(0);
+    mDatabase->Transaction([&] {
         mDatabase->Execute("CREATE TABLE kv(key TEXT PRIMARY KEY, value TEXT)");
         for (const auto& [key, value] : mValues)
             mDatabase->Execute("INSERT INTO kv(key, value) VALUES(?, ?)", {key, value});
+        mark.Write(*mDatabase);
     });
-    mDatabase->Checkpoint();
+    mLogBase = mDatabase->Checkpoint() ? mark.Self : 0;
+    mLastMark = mark;
     mPending.clear();
     mIsLost = false;
     mHasFlushedSinceGeneration = true;
@@ -265,19 +256,25 @@ void KeyValueStore::Flush(int nBusyFlushesAllowed) {
 }
 
 void KeyValueStore::WritePending() {
-    mDatabase->Transaction([this] {
+    const LogMark mark = mLastMark.Next(mLogBase);
+    mDatabase->Transaction([&] {
         for (const auto& [key, value] : mPending) {
             if (value)
                 mDatabase->Execute("INSERT OR REPLACE INTO kv(key, value) VALUES(?, ?)", {key, *value});
             else
                 mDatabase->Execute("DELETE FROM kv WHERE key = ?", {key});
         }
+        mark.Write(*mDatabase);
     });
     mPending.clear();
+    mLastMark = mark;
     mHasFlushedSinceGeneration = true;
     // The commit is in the log; copying it into the file now keeps the log short, and finds a file that can no
-    // longer be written while the game still holds everything.
-    NoteReader(!mDatabase->Checkpoint());
+    // longer be written while the game still holds everything. A log taken up whole begins anew on this state.
+    const bool isWhole = mDatabase->Checkpoint();
+    if (isWhole)
+        mLogBase = mark.Self;
+    NoteReader(!isWhole);
 }
 
 void KeyValueStore::NoteReader(bool bIsReading) {
@@ -294,6 +291,7 @@ fs::path KeyValueStore::CopyAside(const std::string& rLabel) {
     if (!mDatabase)
         throw IoError("{0} is being made anew, and has nothing to copy yet", mPath.string());
     fs::path copy = Files::UnusedName(mPath, rLabel);
+    Database::ClearCompanions(copy);
     try {
         mDatabase->Execute("VACUUM INTO ?", {copy.string()});
     } catch (const IoError&) {
@@ -330,6 +328,9 @@ void KeyValueStore::AttemptGeneration(int nPages, bool bIsDue) {
         if (!mGenerations.IsUnderWay()) {
             if (!bIsDue || !mHasFlushedSinceGeneration)
                 return;
+            // A copy of a file that fails its check would fail it too, and the store holds everything to begin anew.
+            if (const std::optional<std::string> fault = mDatabase->FaultOfQuickCheck())
+                return Rebuild(fmt::format("{0} {1}", mPath.string(), *fault));
             mGenerations.Begin(*mDatabase);
             mLastGenerationTime = Time::RealSinceStartup();
         }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/store/Generations.h"
+#include "engine/store/LogMark.h"
+#include "engine/store/StoreFile.h"
 
 #include <filesystem>
 #include <map>
@@ -31,11 +33,11 @@ public:
     /// The store of `Paths::DataFolder()`, opened on first use. Where none can be made, every call throws why.
     static KeyValueStore& Instance();
 
-    /// Refuses a folder that another store has open with `FolderTakenError`. A "save.db" that is no readable store, or
-    /// that cannot be read and written in place, is renamed to "save-damaged-N.db", with a warning, and the store
-    /// starts empty; where it cannot even be renamed it is left, and the store is kept in ReplacementName. So is one
-    /// that another program holds shut, when a generation holds the game. Throws `IoError` when no store can be made
-    /// at all.
+    /// Refuses a folder that another store has open with `FolderTakenError`. A "save.db" that is no readable store,
+    /// that cannot be read and written in place, that another program holds shut or that fails SQLite's own check is
+    /// renamed to "save-damaged-N.db", with a warning, and the store starts with what of it can be read; where it
+    /// cannot even be renamed it is left, and the store is kept in ReplacementName. A write-ahead log beside it that
+    /// was not written on it is set aside, not played into it. Throws `IoError` when no store can be made at all.
     explicit KeyValueStore(const std::filesystem::path& rFolder);
     ~KeyValueStore();
 
@@ -57,6 +59,8 @@ public:
 
     /// The file that holds the store.
     const std::filesystem::path& File() const { return mPath; }
+    /// What the launch set aside, by the names it is kept under.
+    const std::vector<std::filesystem::path>& SetAsideAtLaunch() const { return mSetAsideAtLaunch; }
 
     /// Copies what has been flushed to a new file "save-<label>-N.db" and returns its path.
     std::filesystem::path CopyAside(const std::string& rLabel);
@@ -72,19 +76,17 @@ public:
     std::vector<Generations::Generation> ReadGenerations() const { return mGenerations.Read(); }
 
 private:
-    /// Settles which file holds the store, before it is opened.
-    void ChooseFile();
-    /// Where the replacement has been written, the main file cannot have been.
-    void PutReplacementBack();
-    /// Tells whether it could be moved; one that cannot is left where it is.
-    bool SetUnusableFileAside(const std::filesystem::path& rFile, const std::string& rReason) const;
+    /// A log of another state of the file would be played into it, and is kept apart instead.
+    void SetForeignLogAside();
+    /// Opens the file chosen, or a new one in place of one that cannot be opened or fails SQLite's own check, setting
+    /// that aside; rRescued gets what could be read of it.
+    void OpenOrSetAside(std::optional<StoreFile::Values>& rRescued);
     void Open();
     void TakeUpTheLogInACopy();
-    void SetUnreadableFileAside(const std::string& rReason);
+    /// Reads the file, unless rRescued holds what it had already, and sets it aside.
+    void SetUnreadableFileAside(const std::string& rReason, std::optional<StoreFile::Values>& rRescued);
     /// Closes the file, renames it with those beside it to "save-damaged-N.db" and gives the new name.
     std::filesystem::path SetFileAside();
-    /// Renames a file with those beside it to "save-damaged-N.db" and gives the new name.
-    std::filesystem::path SetAside(const std::filesystem::path& rFile) const;
     std::filesystem::path ReplacementPath() const { return mMainPath.parent_path() / ReplacementName; }
     void Flush(int nBusyFlushesAllowed);
     void WritePending();
@@ -110,6 +112,10 @@ private:
     std::map<std::string, std::optional<std::string>> mPending;
     /// The file must be made anew before anything can be written.
     bool mIsLost = false;
+    /// The mark of the file's state that its log began on.
+    std::int64_t mLogBase = 0;
+    LogMark mLastMark;
+    std::vector<std::filesystem::path> mSetAsideAtLaunch;
     bool mHasFlushedSinceGeneration = false;
     double mLastGenerationTime;
     bool mIsGenerationFailing = false;

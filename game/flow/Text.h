@@ -31,6 +31,16 @@ inline constexpr int NotEnoughDiamonds = 3056;
 inline constexpr int NotEnoughGold = 3057;
 inline constexpr int SuperBoxes = 3109;
 
+// The saved game's recovery at launch
+
+inline constexpr int SavedGameTitle = 3180;
+inline constexpr int SavedGameRestored = 3181;
+inline constexpr int SavedGameAtToday = 3182;
+inline constexpr int SavedGameAtOnDay = 3183;
+inline constexpr int SavedGamePartlyLost = 3184;
+inline constexpr int SavedGameMoved = 3185;
+inline constexpr int SavedGameLost = 3186;
+
 // Tutorial
 
 inline constexpr int GuideOpenBox = 3077;

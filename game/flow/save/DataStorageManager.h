@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <utility>
 
 namespace Game {
 
@@ -54,6 +55,11 @@ public:
     /// that fails does not stop the caller, and the next call tries again.
     std::string KeepDamagedStore();
 
+    /// What the player is to be told of the saved game's recovery, in a sentence; empty for nothing.
+    void SetNotice(std::string rNotice) { mNotice = std::move(rNotice); }
+    /// Gives it once.
+    std::string TakeNotice() { return std::exchange(mNotice, {}); }
+
     /// Both in real seconds.
     double SaveTimeSpace = 2;
     double LastSaveTime;
@@ -66,6 +72,7 @@ private:
     std::filesystem::path mDamagedCopy;
     bool mIsDiskFailing = false;
     bool mHasRecovered = false;
+    std::string mNotice;
 };
 
 } // namespace Game

@@ -8,6 +8,7 @@
 #include "framework/events/EventManager.h"
 #include "game/flow/GameEvent.h"
 #include "game/flow/Text.h"
+#include "game/flow/save/DataStorageManager.h"
 #include "game/flow/sdk/AttributionHandler.h"
 #include "game/flow/sdk/GameSDK.h"
 #include "game/screens/common/Popups.h"
@@ -79,6 +80,7 @@ Task<> MainPanelController::OnInitialize() {
     ShowWhetherCurrentPlanet();
 
     CreditAbsenceAtLaunch();
+    TellOfTheSavedGame();
     InitFlowMoneyText();
     CoroutineManager::Instance().Start(InitFlowChatText());
     co_await PreparePreview();
@@ -116,6 +118,11 @@ void MainPanelController::CreditAbsenceAtLaunch() {
         return;
     Log::Info("Offline production: {0}", Player::Instance().LastOfflineProduction);
     Popups::Open(ViewName::OfflineEarnings);
+}
+
+void MainPanelController::TellOfTheSavedGame() {
+    if (const std::string notice = DataStorageManager::Instance().TakeNotice(); !notice.empty())
+        Popups::ShowTip(Text::Get(Text::SavedGameTitle), notice);
 }
 
 void MainPanelController::InitFlowMoneyText() {

@@ -20,6 +20,8 @@ private:
     Task<> OnOpen() override;
     void ShowStartingState() const;
     static void CreditAbsenceAtLaunch();
+    /// Shows, once, what the launch had to do to the saved game.
+    static void TellOfTheSavedGame();
     static void InitFlowMoneyText();
     static Routine InitFlowChatText();
     void OnGamePause(const EventArg& rEventArg) const;

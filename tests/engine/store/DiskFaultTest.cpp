@@ -106,6 +106,20 @@ TEST_P(StoreFaultTest, ACopyAsideIsWholeOrIsNotThere) {
     });
 }
 
+TEST(FullDiskTest, IsNamedAsSuch) {
+    FaultyDisk disk;
+    const TempFolder folder;
+    KeyValueStore store(folder.Path());
+    disk.FailFrom(1);
+    store.SetString("a", "1");
+    try {
+        store.Flush();
+        ADD_FAILURE() << "a write to a full disk succeeds";
+    } catch (const IoError& rFailure) {
+        EXPECT_THAT(rFailure.what(), testing::EndsWith("save.db: the disk is full"));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Disk, StoreFaultTest, testing::Bool(),
                          [](const auto& rInfo) { return rInfo.param ? "StaysBroken" : "FailsOnce"; });
 

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <sys/stat.h>
 
 namespace Orvane {
 namespace {
@@ -222,6 +223,26 @@ INSTANTIATE_TEST_SUITE_P(Faults, BrokenStoreTest,
                          Values(Fault{"Deleted", [](const fs::path& rFile) { fs::remove(rFile); }, false},
                                 Fault{"PageBroken", &BreakAPage, true}),
                          [](const auto& rInfo) { return rInfo.param.Name; });
+
+/// SQLite opens a journal beside a file that it reads: a pipe there would stop the launch for ever, and a device
+/// would be read as a journal.
+TEST_F(GenerationsTest, AJournalThatIsNoFileIsSetAsideForOneWrittenAndOneNotYetWritten) {
+    Store.WriteGeneration();
+    const fs::path written = Store.ReadGenerations().at(0).File;
+    const fs::path next = Folder / "save-generation-2.db";
+    mkfifo((written.string() + "-journal").c_str(), 0600);
+    fs::create_symlink("/dev/zero", next.string() + "-wal");
+    EXPECT_THAT(GenerationFiles(), ElementsAre(written.filename()));
+    Store.SetString("record0", "new");
+    Store.Flush();
+    Store.WriteGeneration();
+    EXPECT_THAT(GenerationFiles(), ElementsAre(next.filename(), written.filename()));
+    EXPECT_EQ(Store.ReadGenerations().at(0).Values.at("record0"), "new");
+    for (const std::string& odd : {written.string() + "-journal", next.string() + "-wal"}) {
+        EXPECT_FALSE(fs::exists(fs::symlink_status(odd))) << odd;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(odd + "-damaged-1"))) << odd;
+    }
+}
 
 } // namespace
 } // namespace Orvane

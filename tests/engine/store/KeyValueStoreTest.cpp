@@ -2,12 +2,15 @@
 
 #include "engine/platform/Files.h"
 #include "engine/store/Database.h"
+#include "tests/support/BrokenFreeList.h"
 #include "tests/support/Failure.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/Unwritable.h"
 
 #include <gmock/gmock.h>
+
+#include <fstream>
 #include <sys/stat.h>
 
 namespace Orvane {
@@ -134,10 +137,10 @@ INSTANTIATE_TEST_SUITE_P(
     Values(OddFile{"Folder", [](const fs::path& rFile) { fs::create_directories(rFile / "inside"); }, " is a folder"},
            OddFile{"Pipe", [](const fs::path& rFile) { mkfifo(rFile.c_str(), 0600); }, " is no ordinary file"},
            OddFile{"LinkToTheVoid", [](const fs::path& rFile) { fs::create_symlink("/dev/null", rFile); },
-                   " is a link"},
+                   " is a link to what is no ordinary file"},
            OddFile{"LinkToNothing",
                    [](const fs::path& rFile) { fs::create_symlink(rFile.parent_path() / "gone.db", rFile); },
-                   " is a link"},
+                   " is a link that leads nowhere"},
            OddFile{"Unreadable",
                    [](const fs::path& rFile) {
                        KeyValueStore(rFile.parent_path()).SetString("b", "2");
@@ -245,31 +248,17 @@ TEST_F(KeyValueStoreTest, AtTheEndOfARunAFileThatAnotherProgramWritesIsSetAsideA
     EXPECT_TRUE(fs::exists(Aside));
 }
 
-TEST_F(KeyValueStoreTest, AFileThatAnotherProgramHoldsShutAtLaunchIsSetAsideOnlyWhenAGenerationHoldsTheGame) {
+TEST_F(KeyValueStoreTest, AFileThatAnotherProgramHoldsShutAtLaunchIsSetAsideAndWhatItHoldsGoesOn) {
     StoreHolding("a", "1");
-    const auto holdShut = [this] {
-        auto holder = std::make_unique<Database>(File);
-        holder->Execute("PRAGMA locking_mode = EXCLUSIVE");
-        holder->Execute("BEGIN EXCLUSIVE");
-        holder->Execute("SELECT count(*) FROM kv");
-        return holder;
-    };
-    std::unique_ptr<Database> holder = holdShut();
-    EXPECT_THAT(FailureOf([&] { KeyValueStore{Folder.Path()}; }), HasSubstr("locked"));
-    EXPECT_FALSE(fs::exists(Aside));
-
-    holder.reset();
-    {
-        KeyValueStore store(Folder.Path());
-        store.SetString("a", "2");
-        store.Flush();
-        store.WriteGeneration();
-    }
-    holder = holdShut();
+    Database holder(File);
+    holder.Execute("PRAGMA locking_mode = EXCLUSIVE");
+    holder.Execute("BEGIN EXCLUSIVE");
+    holder.Execute("SELECT count(*) FROM kv");
     const KeyValueStore store(Folder.Path());
     ExpectLogged("Another program holds it");
-    EXPECT_TRUE(fs::exists(Aside));
-    EXPECT_FALSE(store.ReadGenerations().empty());
+    EXPECT_THAT(store.SetAsideAtLaunch(), ElementsAre(Aside));
+    EXPECT_EQ(store.GetString("a"), "1") << "with no generation, the file set aside is the save";
+    EXPECT_THAT(RowsOf(File), ElementsAre(ElementsAre("a", "1")));
 }
 
 /// A store of an earlier release has a rollback journal, and cannot take up the log while another program reads it.
@@ -302,6 +291,111 @@ TEST_F(KeyValueStoreTest, ACopyKeepsWhatIsDeletedAfterwards) {
     store->Flush();
     EXPECT_THAT(RowsOf(copy), ElementsAre(ElementsAre("a", "1")));
     EXPECT_THAT(RowsOf(File), IsEmpty());
+}
+
+TEST_F(KeyValueStoreTest, ALinkToAFileIsUsedThroughItAndItsLogLiesBesideThatFile) {
+    const TempFolder elsewhere;
+    const fs::path target = elsewhere / "mine.db";
+    {
+        StoreHolding("a", "1");
+        fs::rename(File, target);
+        fs::create_symlink(target, File);
+    }
+    {
+        KeyValueStore store(Folder.Path());
+        EXPECT_EQ(store.GetString("a"), "1");
+        store.SetString("a", "2");
+        store.Flush();
+        EXPECT_TRUE(fs::exists(target.string() + "-wal"));
+        EXPECT_FALSE(fs::exists(File.string() + "-wal"));
+    }
+    EXPECT_TRUE(fs::is_symlink(File));
+    EXPECT_THAT(RowsOf(target), ElementsAre(ElementsAre("a", "2")));
+    EXPECT_FALSE(fs::exists(Aside));
+}
+
+/// A kill leaves the log as it is; a reader beside the game keeps the last commit in it.
+TEST_F(KeyValueStoreTest, ALeftoverLogIsPlayedOnlyIntoTheStateItWasWrittenOn) {
+    const TempFolder killed;
+    {
+        const std::unique_ptr<KeyValueStore> store = StoreHolding("a", "1");
+        Database reader(File);
+        reader.Execute("BEGIN");
+        reader.Execute("SELECT count(*) FROM kv");
+        store->SetString("a", "2");
+        store->Flush();
+        for (const fs::path& file : Database::FilesOf(File))
+            if (fs::exists(file))
+                fs::copy_file(file, killed / file.filename());
+        reader.Execute("COMMIT");
+        store->SetString("a", "3");
+        store->Flush();
+    }
+    const std::string log = Files::ReadText(killed / "save.db-wal");
+    // Its own log brings the last commit back.
+    EXPECT_EQ(KeyValueStore(killed.Path()).GetString("a"), "2");
+
+    // Beside a later state, as when it is put back or the store is copied in from elsewhere, it is set aside.
+    Files::WriteText(File.string() + "-wal", log);
+    const KeyValueStore store(Folder.Path());
+    EXPECT_EQ(store.GetString("a"), "3");
+    ExpectLogged("save.db-wal was written on another state of save.db, so it is not played into it");
+    EXPECT_THAT(store.SetAsideAtLaunch(), ElementsAre(Aside));
+}
+
+TEST_F(KeyValueStoreTest, AFileThatFailsSQLitesOwnCheckIsRebuiltWithTheRecordsThatRead) {
+    StoreHolding("a", "1");
+    BreakTheFreeList(File);
+    ASSERT_TRUE(Database(File).FaultOfQuickCheck());
+    EXPECT_THAT(RowsOf(File), ElementsAre(ElementsAre("a", "1"))) << "every record still reads";
+
+    const KeyValueStore store(Folder.Path());
+    ExpectLogged("save.db fails its check");
+    EXPECT_EQ(store.GetString("a"), "1");
+    EXPECT_EQ(Database(File).FaultOfQuickCheck(), std::nullopt);
+    EXPECT_THAT(store.SetAsideAtLaunch(), ElementsAre(Aside));
+}
+
+/// A copy of a file that fails the check would fail it too, and be no generation.
+TEST_F(KeyValueStoreTest, AStoreThatFailsSQLitesOwnCheckWhileTheGamePlaysIsRebuiltBeforeItIsCopied) {
+    const std::unique_ptr<KeyValueStore> store = StoreHolding("a", "1");
+    BreakTheFreeList(File);
+    store->SetString("a", "2");
+    store->Flush();
+    store->WriteGeneration();
+    ExpectLogged("save.db fails its check");
+    EXPECT_TRUE(fs::exists(Aside));
+    EXPECT_THAT(store->ReadGenerations(), IsEmpty());
+    store->SetString("a", "3");
+    store->Flush();
+    store->WriteGeneration();
+    ASSERT_THAT(store->ReadGenerations(), SizeIs(1));
+    EXPECT_EQ(store->ReadGenerations().at(0).Values.at("a"), "3");
+}
+
+TEST_F(KeyValueStoreTest, AFileWithADamagedPageIsSetAsideAndTheTextsOnOtherPagesGoOn) {
+    {
+        const std::unique_ptr<KeyValueStore> store = StoreHolding("a", "1");
+        store->SetString("b", std::string(20000, 'b'));
+        store->SetString("c", "3");
+        store->Flush();
+    }
+    // The last pages of the file carry the long text, each leading to the next; the one before the last now leads
+    // nowhere.
+    const std::uintmax_t size = fs::file_size(File);
+    {
+        std::fstream file(File, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(static_cast<std::streamoff>(size - 2 * 4096));
+        file << std::string(4, '\xff');
+    }
+    ASSERT_THAT(FailureOf([this] { RowsOf(File); }), HasSubstr("malformed"));
+
+    const KeyValueStore store(Folder.Path());
+    EXPECT_EQ(store.GetString("a"), "1");
+    EXPECT_EQ(store.GetString("c"), "3");
+    EXPECT_FALSE(store.HasKey("b"));
+    EXPECT_THAT(store.SetAsideAtLaunch(), ElementsAre(Aside));
+    ExpectLogged("the 2 records that can be read of it go on in a new one");
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "game/world/Player.h"
 #include "tests/game/LaunchedGameTest.h"
 #include "tests/game/playthrough/TouchPlayer.h"
+#include "tests/support/BrokenFreeList.h"
 #include "tests/support/FaultyDisk.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -159,6 +160,19 @@ void BreakAPage(const fs::path& rFolder) {
         file << std::string(4096, '\xff');
     }
     Database(StoreIn(rFolder)).Execute("PRAGMA user_version = 7");
+}
+
+/// Copies a data folder as it is, but for a pipe that a fault left in it, which cannot be copied.
+void CopyFiles(const fs::path& rFrom, const fs::path& rTo) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(rFrom))
+        if (entry.is_regular_file() || entry.is_directory())
+            fs::copy(entry.path(), rTo / entry.path().filename(), fs::copy_options::recursive);
+}
+
+void RemoveGenerations(const fs::path& rFolder) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(rFolder))
+        if (entry.path().filename().string().starts_with("save-generation-"))
+            fs::remove(entry.path());
 }
 
 /// Puts something else where the store's file was.
@@ -314,10 +328,56 @@ protected:
              "save.db is no ordinary file. It is kept as .*save-damaged-1.db"},
             {"StoreLinksToTheVoid",
              InPlaceOfTheStore([](const fs::path& rFile) { fs::create_symlink("/dev/null", rFile); }), false,
-             "save.db is a link. It is kept as .*save-damaged-1.db"},
+             "save.db is a link to what is no ordinary file. It is kept as .*save-damaged-1.db"},
             {"StoreLinksToNothing",
              InPlaceOfTheStore([](const fs::path& rFile) { fs::create_symlink(rFile.string() + ".gone", rFile); }),
-             false, "save.db is a link. It is kept as .*save-damaged-1.db"},
+             false, "save.db is a link that leads nowhere. It is kept as .*save-damaged-1.db"},
+            // The player keeps the game in a synced folder or on another disk.
+            {"StoreLinksToThePlayersFile",
+             [this](const fs::path& rFolder) {
+                 const fs::path elsewhere = Elsewhere.Path() / "my-cats.db";
+                 for (const fs::path& file : Database::FilesOf(elsewhere))
+                     fs::remove(file);
+                 fs::rename(StoreIn(rFolder), elsewhere);
+                 fs::create_symlink(elsewhere, StoreIn(rFolder));
+             },
+             false, "save.db leads to .*my-cats.db, where the game is kept"},
+            {"StoreUnwritableWithoutAGeneration",
+             [this](const fs::path& rFolder) {
+                 RemoveGenerations(rFolder);
+                 if (!Held.emplace(StoreIn(rFolder)).IsEffective())
+                     GTEST_LOG_(INFO) << "this user writes a file whatever its permissions: the fault is not made";
+             },
+             false, "save.db cannot be opened to read and write it.*what of it could be read goes on in the new one"},
+            {"HeldShutWithoutAGeneration",
+             [this](const fs::path& rFolder) {
+                 RemoveGenerations(rFolder);
+                 Database& holder = Holder.emplace(StoreIn(rFolder));
+                 holder.Execute("PRAGMA locking_mode = EXCLUSIVE");
+                 holder.Execute("BEGIN EXCLUSIVE");
+                 holder.Execute("SELECT count(*) FROM kv");
+             },
+             false, "Another program holds it.*the 11 records that can be read of it go on in a new one"},
+            {"PageFailsItsCheckWhileEveryRecordReads",
+             [](const fs::path& rFolder) { BreakTheFreeList(StoreIn(rFolder)); }, false,
+             "save.db fails its check.*the 11 records that can be read of it go on in a new one"},
+            {"KilledRunsLogBesideACopiedSave", KilledRunsLeftovers({"-wal", "-shm"}), false,
+             "save.db-wal was written on another state of save.db, so it is not played into it"},
+            {"OlderRunsLogPutBack", KilledRunsLeftovers({"-wal"}), false,
+             "save.db-wal was written on another state of save.db, so it is not played into it"},
+            {"PipeForAGenerationsJournal",
+             [](const fs::path& rFolder) {
+                 mkfifo((KeyValueStore(rFolder).ReadGenerations().at(0).File.string() + "-journal").c_str(), 0600);
+             },
+             false, "save-generation-[0-9]+.db-journal is no ordinary file.*kept as"},
+            // The end of the run writes the next generation, under that name.
+            {"PipeForTheJournalOfAGenerationNotYetWritten",
+             [](const fs::path& rFolder) {
+                 const std::string newest = KeyValueStore::Instance().ReadGenerations().at(0).File.stem().string();
+                 const int next = std::stoi(newest.substr(newest.rfind('-') + 1)) + 1;
+                 mkfifo((rFolder / fmt::format("save-generation-{0}.db-journal", next)).c_str(), 0600);
+             },
+             true, "save-generation-[0-9]+.db-journal is no ordinary file.*kept as"},
             {"ReaderBesideTheGame", BesideTheGame("BEGIN"), true,
              "Another program is reading .*save.db, so the game saves into"},
             {"WriterBesideTheGame", BesideTheGame("BEGIN IMMEDIATE"), true,
@@ -331,6 +391,18 @@ protected:
             {"FolderInPlaceOfTheNextGeneration",
              [](const fs::path& rFolder) { fs::create_directories(rFolder / "save-generation-new.db" / "x"); }, false,
              "save-generation-new.db is no file, and is removed"},
+        };
+    }
+
+    /// The files that a killed run left beside its store, put beside another state of it, as when a player copies a
+    /// saved game in from elsewhere, or puts an older log back.
+    std::function<void(const fs::path&)> KilledRunsLeftovers(std::vector<const char*> rSuffixes) {
+        return [this, rSuffixes](const fs::path& rFolder) {
+            for (const char* suffix : rSuffixes) {
+                const fs::path left = StoreIn(Killed.Path()).string() + suffix;
+                ASSERT_TRUE(fs::exists(left)) << left;
+                fs::copy_file(left, StoreIn(rFolder).string() + suffix, fs::copy_options::overwrite_existing);
+            }
         };
     }
 
@@ -373,6 +445,35 @@ protected:
         EXPECT_EQ(now.UserID, rBefore.UserID);
         EXPECT_EQ(now.Name, rBefore.Name);
     }
+
+    /// Whatever the launch took from a copy, mended, lost or set aside, the player is told over the main panel.
+    void ExpectToldOnScreen(const std::vector<std::string>& rLines) {
+        const std::regex changed("taken from the copy of|the rest of it is kept|It is kept as|The file is kept as|"
+                                 "starts afresh|so it is not played into it");
+        const bool isChanged =
+            std::ranges::any_of(rLines, [&](const std::string& rLine) { return std::regex_search(rLine, changed); });
+        Play.Wait(0.5);
+        std::string shown;
+        try {
+            shown = Play.TextOf(Notice);
+        } catch (const Drive::DriveError&) {
+        }
+        EXPECT_EQ(!shown.empty(), isChanged) << shown;
+        EXPECT_THAT(shown, Not(ContainsRegex("^[0-9]+$"))) << "a text ID for want of its text";
+        if (!shown.empty())
+            Play.Tap("TurnTableTipMessageBox/Panel/TipBtn");
+    }
+
+    static constexpr const char* Notice = "TurnTableTipMessageBox/Panel/Info";
+
+    /// Where a player keeps the game that a link leads to.
+    const TempFolder Elsewhere;
+    /// The data folder as a kill leaves it.
+    const TempFolder Killed;
+    /// A store that this process cannot write while the fault lasts.
+    std::optional<Unwritable> Held;
+    /// Another program that holds the store shut while the fault lasts.
+    std::optional<Database> Holder;
 };
 
 TEST_F(SavedGameFaultTest, NoSingleFaultLosesMoreThanTheLastMinute) {
@@ -390,9 +491,11 @@ TEST_F(SavedGameFaultTest, NoSingleFaultLosesMoreThanTheLastMinute) {
     }
     Player::Instance().SaveAll();
     DataStorageManager::Instance().Save();
-    const Progress atKill = Progress::OfThisGame();
-    const TempFolder killed;
-    fs::copy(Paths::DataFolder(), killed.Path());
+    fs::copy(Paths::DataFolder(), Killed.Path());
+    // Saved on past the kill, the game's store is of a later state than the killed run's leftovers.
+    PlayFor(5);
+    Player::Instance().SaveAll();
+    DataStorageManager::Instance().Save();
 
     const Progress played = Progress::OfThisGame();
     const TempFolder atRest;
@@ -417,7 +520,7 @@ TEST_F(SavedGameFaultTest, NoSingleFaultLosesMoreThanTheLastMinute) {
             const Time::LocalTime quitting = Time::LocalNow();
             const TempFolder struck;
             Play.Quit();
-            fs::copy(Paths::DataFolder(), struck.Path());
+            CopyFiles(Paths::DataFolder(), struck.Path());
             Time::SetLocalNow(quitting);
             RelaunchOn(struck.Path());
         }
@@ -425,7 +528,10 @@ TEST_F(SavedGameFaultTest, NoSingleFaultLosesMoreThanTheLastMinute) {
         if (fault.Mends)
             fault.Mends(before);
         ExpectBack(before);
+        Held.reset();
+        Holder.reset();
         EXPECT_THAT(LinesSince(first), Contains(ContainsRegex(fault.Told)));
+        ExpectToldOnScreen(LinesSince(first));
         EXPECT_THAT(LogCapture::Current().TakeErrors(),
                     testing::Each(HasSubstr(fault.Error.empty() ? "none" : fault.Error)));
     }

@@ -14,6 +14,12 @@ void ScreenTest::StartWith(const std::map<int, int>& rCats, double fGold) {
     world.Restart();
     for (const auto& [catID, count] : rCats) {
         Planet& planet = Deref(world.GetPlanetByID(CatID::GetPlanetID(catID)));
+        // The launch would mend a planet passed that is not unlocked, and tell the player.
+        for (int passed = 1; passed < planet.PlanetID; ++passed) {
+            Planet& before = Deref(world.GetPlanetByID(passed));
+            before.Unlock();
+            before.SetDirty();
+        }
         planet.Unlock();
         planet.SetDirty();
         Map& map = planet.CurMap();
