@@ -202,6 +202,29 @@ TEST_F(LeaderboardPanelTest, KeepsWhatItShowsWhenTheServiceIsDownOrTalksRubbish)
     LogCapture::Current().TakeErrors();
 }
 
+TEST_F(LeaderboardPanelTest, ScoresBeyondWhatTheGameCanReachReadWithinTheirCells) {
+    // An older service took any score at all.
+    const std::pair<const char*, const char*> scores[] = {
+        {"1E+308", "999.99Ml+"}, {"1e200", "999.99Ml+"}, {"-1E+300", "-999.99Ml+"},   {"-1E+300", "-999.99Ml+"},
+        {"1E+308", "999.99Ml+"}, {"1e200", "999.99Ml+"}, {"9.9999E+182", "999.99Ml"},
+    };
+    std::vector<std::string> entries;
+    for (const auto& [score, shown] : scores)
+        entries.push_back(fmt::format(R"({{"name":"P{0}","score":"{1}"}})", entries.size() + 1, score));
+    const std::string board = fmt::format(R"({{"topN":[{0}]}})", fmt::join(entries, ","));
+    const LocalHttpServer service([&board](const Request&) { return Reply{.Body = board}; });
+    OpenAgainst(service.Url());
+    AwaitReplies(1);
+
+    const std::vector<Handle<SceneObject>> cells = {
+        Play.Get("Top1"), Play.Get("Top2"), Play.Get("Top3"), Row(0), Row(1), Row(2), Row(3)};
+    for (std::size_t place = 0; place < cells.size(); ++place) {
+        const Handle<SceneObject> amount = cells[place]->Find(place < 3 ? "Score/Amount" : "Amount");
+        EXPECT_EQ(TextOf(amount), scores[place].second) << scores[place].first;
+        ExpectLettersInside(amount);
+    }
+}
+
 TEST_F(LeaderboardPanelTest, HostileNamesStayInTheirCellsAndStrangeIconsAreReplaced) {
     const std::string entries = fmt::format(R"({{"name":"{0}","icon":"bg_01","score":"-1E+300"}},
                                                {{"name":"a\nb\nc\nd\ne\nf","icon":"../../x","score":"1E+308"}},
