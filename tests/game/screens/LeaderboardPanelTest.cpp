@@ -6,6 +6,7 @@
 #include "tests/support/LeaderboardProcess.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SilentServer.h"
 #include "tests/support/TempFolder.h"
 
 #include <atomic>
@@ -174,6 +175,28 @@ TEST_F(LeaderboardPanelTest, ASilentServiceHoldsUpNeitherThePanelNorTheGame) {
     OpenAgainst(neverAnswering.Url());
     Play.Restart();
     Play.Until("MainPanel");
+}
+
+TEST_F(LeaderboardPanelTest, VisitsToAServiceThatNeverAnswersEndInTheTimeOutAndLeaveNoConnection) {
+    Play.AllowError(Complaint);
+    SilentServer service;
+    for (int visit = 1; visit <= 3; ++visit) {
+        OpenAgainst(service.Url());
+        ExpectItCloses();
+    }
+    RunUntilInRealTime([&service] { return service.Accepted() == 3; });
+    EXPECT_EQ(service.StillOpen(), 3);
+    RunSeconds(HttpApi::TimeOutSeconds);
+    EXPECT_EQ(service.StillOpen(), 0);
+    EXPECT_EQ(CountInLog(Complaint), 3);
+
+    // An open panel keeps what it showed.
+    OpenAgainst(service.Url());
+    RunSeconds(HttpApi::TimeOutSeconds + 1);
+    EXPECT_EQ(OwnRank(), "?");
+    EXPECT_THAT(Board(), ElementsAre());
+    EXPECT_EQ(service.StillOpen(), 0);
+    LogCapture::Current().TakeErrors();
 }
 
 TEST_F(LeaderboardPanelTest, KeepsWhatItShowsWhenTheServiceIsDownOrTalksRubbish) {
