@@ -94,13 +94,12 @@ TEST_F(MainPanelTest, LandingMovesOnOnceHoweverOftenTheVideoAnswers) {
     Settle();
     EXPECT_EQ(Play.TextOf("PlanetName"), Text::Get(Text::PlanetNameBase + 2));
 
-    // A launch's first video fails at once, which is enough to move on, and then succeeds twice.
+    // A launch's first video waits for its advert; validated, it then answers twice, and the first answer moves on.
     Tap("EnterIntoBtn");
-    EXPECT_EQ(Me().StageMgr.CurPlanetID(), 2);
-    Me().AddSuperBox(1);
+    EXPECT_EQ(Me().StageMgr.CurPlanetID(), 1) << "the video comes first";
     WatchAdvert();
     Play.Wait(2);
-    EXPECT_EQ(Data().SuperBox.size(), 1u) << "another move would have left it behind";
+    EXPECT_EQ(Me().StageMgr.CurPlanetID(), 2);
     EXPECT_TRUE(StageRoot::Instance().IsShowing(2, 1));
     EXPECT_FALSE(IsShown("PlanetPreview"));
 }
