@@ -1,6 +1,7 @@
 #include "engine/services/local/LocalAdverts.h"
 #include "framework/sound/SoundManager.h"
 #include "game/flow/Text.h"
+#include "game/world/CatID.h"
 #include "game/world/stage/StageCatObject.h"
 #include "game/world/stage/StageRoot.h"
 #include "tests/game/screens/ScreenTest.h"
@@ -26,6 +27,22 @@ TEST_F(MainPanelTest, ItShowsThePlayersState) {
     EXPECT_THAT(Play.Tree("Avatar/Picture"), testing::HasSubstr("headIcon7"));
     EXPECT_EQ(Data().Icon, "headIcon7");
     EXPECT_FALSE(IsShown("Scene2"));
+}
+
+TEST_F(MainPanelTest, TheCounterReachesTheLastLevelWhenTwoCatsMergeIntoIt) {
+    for (const int planet : {1, 10}) {
+        SCOPED_TRACE(planet);
+        const int pairID = CatID::MakeID(planet, CatID::kHomeMapID, CatID::kTopIndex - 1);
+        StartWith({{pairID, 2}}, 0);
+        EXPECT_EQ(Play.TextOf("CatAmount"), "24/25");
+        Play.Drag(fmt::format("{0}-0", pairID), fmt::format("{0}-1", pairID));
+        Play.Until(fmt::format("{0}-0", pairID + 1));
+        EXPECT_EQ(Play.TextOf("CatAmount"), "25/25");
+        // Boxes still open by the best cat below the last.
+        EXPECT_EQ(Me().StageMgr.GetCurHighLevelCatID(), CatID::MakeID(planet, CatID::kHomeMapID, 0));
+        Play.Wait(2);
+        EXPECT_EQ(Play.TextOf("CatAmount"), "25/25");
+    }
 }
 
 TEST_F(MainPanelTest, ATakenTreasureBoxReturnsAfterTwoMinutesWhateverTheClockDid) {
