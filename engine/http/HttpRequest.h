@@ -20,7 +20,7 @@ struct HttpRequest {
     std::vector<std::pair<std::string, std::string>> Headers;
     /// Sent as it is with a POST.
     Bytes Body;
-    /// Real seconds for the whole exchange; 0 sets no limit.
+    /// Real seconds for the whole exchange, as the frames count them (so a test's clock moves them); 0 sets no limit.
     float TimeOut = 0;
     /// A longer reply fails the transfer, so that a server cannot exhaust the memory.
     std::size_t LargestReply = DefaultLargestReply;

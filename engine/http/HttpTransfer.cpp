@@ -2,6 +2,7 @@
 
 #include "engine/base/Errors.h"
 #include "engine/base/Runtime.h"
+#include "engine/base/Time.h"
 #include "engine/platform/Files.h"
 
 #include <curl/curl.h>
@@ -12,18 +13,29 @@ namespace {
 constexpr std::string_view FileScheme = "file://";
 constexpr long StatusOk = 200;
 constexpr long MostRedirects = 8;
-constexpr float MillisecondsPerSecond = 1000;
+constexpr std::string_view TimeOutText = "The exchange timed out";
+
+/// libcurl's side of every transfer under way, and the transfers, whose time-outs the frames count.
+struct Transfers {
+    Transfers() = default;
+    ~Transfers() { curl_multi_cleanup(Handle); }
+    Transfers(const Transfers&) = delete;
+    Transfers& operator=(const Transfers&) = delete;
+
+    CURLM* Handle = curl_multi_init();
+    std::vector<HttpTransfer*> UnderWay;
+};
 
 /// Made by the first transfer and shared with each, since one may outlive the runtime.
 struct Multiplexer {
-    Ptr<CURLM> Handle;
+    Ptr<Transfers> Shared;
 };
 
-Ptr<CURLM> SharedMultiplexer() {
-    Ptr<CURLM>& handle = Runtime::Local<Multiplexer>().Handle;
-    if (!handle)
-        handle.reset(curl_multi_init(), &curl_multi_cleanup);
-    return handle;
+Ptr<Transfers> SharedMultiplexer() {
+    Ptr<Transfers>& shared = Runtime::Local<Multiplexer>().Shared;
+    if (!shared)
+        shared = std::make_shared<Transfers>();
+    return shared;
 }
 
 } // namespace
@@ -38,7 +50,8 @@ public:
         Set(CURLOPT_FOLLOWLOCATION, 1L);
         Set(CURLOPT_MAXREDIRS, MostRedirects);
         Set(CURLOPT_NOSIGNAL, 1L);
-        Set(CURLOPT_TIMEOUT_MS, static_cast<long>(std::ceil(request.TimeOut * MillisecondsPerSecond)));
+        // An exchange leaves no connection behind it, open for a server to hold.
+        Set(CURLOPT_FORBID_REUSE, 1L);
         Set(CURLOPT_PRIVATE, this);
         Set(CURLOPT_WRITEDATA, this);
         Set(CURLOPT_WRITEFUNCTION, &Receive);
@@ -49,11 +62,14 @@ public:
         for (const auto& [name, value] : request.Headers)
             mHeaders = curl_slist_append(mHeaders, fmt::format("{0}: {1}", name, value).c_str());
         Set(CURLOPT_HTTPHEADER, mHeaders);
-        curl_multi_add_handle(mMultiplexer.get(), mHandle);
+        curl_multi_add_handle(mMultiplexer->Handle, mHandle);
+        mMultiplexer->UnderWay.push_back(&rTransfer);
     }
 
     ~Connection() {
-        curl_multi_remove_handle(mMultiplexer.get(), mHandle);
+        std::erase(mMultiplexer->UnderWay, &mTransfer);
+        // Taken out while under way, the transfer closes its connection.
+        curl_multi_remove_handle(mMultiplexer->Handle, mHandle);
         curl_easy_cleanup(mHandle);
         curl_slist_free_all(mHeaders);
     }
@@ -95,7 +111,7 @@ private:
     }
 
     HttpTransfer& mTransfer;
-    Ptr<CURLM> mMultiplexer = SharedMultiplexer();
+    Ptr<Transfers> mMultiplexer = SharedMultiplexer();
     CURL* mHandle = curl_easy_init();
     curl_slist* mHeaders = nullptr;
     bool mIsTooLarge = false;
@@ -110,21 +126,26 @@ Ptr<HttpTransfer> HttpTransfer::Get(std::string rUrl) {
 }
 
 void HttpTransfer::PollAll() {
-    CURLM* multiplexer = Runtime::Local<Multiplexer>().Handle.get();
-    if (!multiplexer)
+    const Ptr<Transfers> shared = Runtime::Local<Multiplexer>().Shared;
+    if (!shared)
         return;
     int left = 0;
-    curl_multi_perform(multiplexer, &left);
-    while (const CURLMsg* message = curl_multi_info_read(multiplexer, &left))
+    curl_multi_perform(shared->Handle, &left);
+    while (const CURLMsg* message = curl_multi_info_read(shared->Handle, &left))
         if (message->msg == CURLMSG_DONE)
             Connection::Complete(message->easy_handle, message->data.result);
+    // A copy, since each that times out leaves the list.
+    for (HttpTransfer* transfer : std::vector(shared->UnderWay))
+        if (transfer->IsOverdue())
+            transfer->Finish(0, std::string(TimeOutText));
 }
 
 bool HttpTransfer::AnyUnderWay() {
-    return Runtime::Local<Multiplexer>().Handle.use_count() > 1;
+    const Ptr<Transfers>& shared = Runtime::Local<Multiplexer>().Shared;
+    return shared && !shared->UnderWay.empty();
 }
 
-HttpTransfer::HttpTransfer(HttpRequest rRequest) : mRequest(std::move(rRequest)) {
+HttpTransfer::HttpTransfer(HttpRequest rRequest) : mRequest(std::move(rRequest)), mStartTime(Time::RealSinceStartup()) {
     if (Url().starts_with(FileScheme))
         ReadLocalFile(Url().substr(FileScheme.size()));
     else if (Url().starts_with('/') || Url().find("://") == std::string::npos)
@@ -140,6 +161,10 @@ float HttpTransfer::Progress() const {
         return 1;
     const curl_off_t expected = mConnection->ExpectedSize();
     return expected > 0 ? static_cast<float>(mBody.size()) / static_cast<float>(expected) : 0;
+}
+
+bool HttpTransfer::IsOverdue() const {
+    return mRequest.TimeOut > 0 && Time::RealSinceStartup() - mStartTime >= mRequest.TimeOut;
 }
 
 void HttpTransfer::ReadLocalFile(const std::string& rPath) {

@@ -6,7 +6,8 @@
 namespace Orvane {
 
 /// One exchange, moved on by the frame loop and never blocking it. A routine waits until `IsDone`; letting go of the
-/// transfer abandons it. A local file is read at once, so its transfer is done from the start.
+/// transfer abandons it. A local file is read at once, so its transfer is done from the start. An exchange that ends,
+/// however it ends, closes its connection.
 class HttpTransfer {
 public:
     static Ptr<HttpTransfer> Send(HttpRequest rRequest);
@@ -38,10 +39,12 @@ public:
 private:
     class Connection;
 
+    bool IsOverdue() const;
     void ReadLocalFile(const std::string& rPath);
     void Finish(long nResponseCode, std::string rErrorText);
 
     HttpRequest mRequest;
+    double mStartTime;
     std::unique_ptr<Connection> mConnection;
     bool mIsDone = false;
     long mResponseCode = 0;

@@ -81,6 +81,13 @@ int Map::GetCatsTypeNum() const {
     return count;
 }
 
+int Map::BestLevel() const {
+    int level = kMapInCatTypeMax - 1;
+    while (level > 0 && Cats[level].Num <= 0)
+        --level;
+    return level;
+}
+
 Cat* Map::SlotFor(int nCatID) {
     const int index = CatID::GetCatIndex(nCatID);
     const bool livesHere = CatID::GetPlanetID(nCatID) == PlanetID && CatID::GetMapID(nCatID) == MapID;

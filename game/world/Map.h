@@ -34,6 +34,8 @@ public:
     int GetCatNum(int nCatID) const;
     /// One more than the best level ever held; 0 when there never was a cat.
     int GetCatsTypeNum() const;
+    /// The level of the best cat here, the planet's last kind included; 0 when there is none.
+    int BestLevel() const;
     /// Whether the planet's last cat is here, after which nothing merges.
     bool HasTopCat() const { return Cats.back().Num > 0; }
 

@@ -20,6 +20,7 @@ Task<Ptr<HttpApi::NetRequest>> HttpApi::GetRankList(UpdateRankParam rRankParam) 
 
 Routine HttpApi::GetRankListAsync(Ptr<NetRequest> rRequest) {
     mHttpClient = NetworkClientHttp();
+    mHttpClient.Initialize(TimeOutSeconds);
     const UpdateRankCallMethod call{.param = rRequest->RankParam};
     const Ptr<NetworkClientHttp::LoaderRequest> loader = mHttpClient.Post(mHttpUri, JsonParser::ToJsonNode(call));
     co_await loader->Finished();

@@ -18,7 +18,10 @@ public:
         std::optional<UpdateRankResultParam> RankResult;
     };
 
-    /// Reports the player's entry and fetches the board. It completes whatever the answer is, but has no time-out.
+    /// A service that has not answered by then is given up, and its connection closed.
+    static constexpr int TimeOutSeconds = 10;
+
+    /// Reports the player's entry and fetches the board. It completes whatever the answer is, within the time-out.
     Orvane::Task<Orvane::Ptr<NetRequest>> GetRankList(UpdateRankParam rRankParam);
 
     /// None for a reply that is missing or is no leaderboard.

@@ -7,6 +7,7 @@
 #include "tests/support/LeaderboardProcess.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SilentServer.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -119,6 +120,24 @@ TEST_F(HttpApiTest, AnExchangeReportsItsStatusAndOnlyTimesOutWhenAskedTo) {
     release.set_value();
     FinishInRealTime(patient->Finished());
     EXPECT_EQ(Orvane::Deref(patient->Result).ToString(), R"(["GET"])");
+}
+
+TEST_F(HttpApiTest, AServiceThatNeverAnswersIsGivenUpAfterTheTimeOutWithItsConnectionsClosed) {
+    SilentServer service;
+    HttpApi::Instance().SetHttpUri(service.Url());
+    const auto first = HttpApi::Instance().GetRankList(mRequest);
+    const auto second = HttpApi::Instance().GetRankList(mRequest);
+    RunUntilInRealTime([&service] { return service.Accepted() == 2; });
+    RunSeconds(HttpApi::TimeOutSeconds - 1);
+    EXPECT_FALSE(first.IsDone());
+    EXPECT_EQ(service.StillOpen(), 2);
+
+    RunSeconds(1.1);
+    ASSERT_TRUE(first.IsDone() && second.IsDone());
+    EXPECT_FALSE(first.Result()->RankResult);
+    EXPECT_FALSE(second.Result()->RankResult);
+    EXPECT_EQ(service.StillOpen(), 0);
+    EXPECT_THAT(LogCapture::Current().Lines(), Each(StartsWith("--- Post: ")));
 }
 
 TEST_F(HttpApiTest, CallsUnderWayTogetherEachGetTheirOwnBoardFromTheRealService) {

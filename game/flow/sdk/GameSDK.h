@@ -32,8 +32,8 @@ public:
     void Initialize();
 
     /// Asks for a rewarded video; the label names the request in the analytics. The callback stays until the next
-    /// request and may be called several times: a launch's first request fails at once and then plays all the same,
-    /// and a reward that the server validates succeeds once more when the video closes.
+    /// request and may be called several times: a reward that the server validates succeeds once more when the video
+    /// closes. A request with no advert loaded waits for one to load, within the time-out.
     void AdShow(const std::string& rFrom, Outcome rCompleted);
     bool RewardedVideoAdReady() const;
 

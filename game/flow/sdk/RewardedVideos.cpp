@@ -33,7 +33,8 @@ void RewardedVideos::AdShow(const std::string& rFrom, std::function<void(bool)> 
     mTimeOut = AttributionHandler::Handler().StartRoutine(TimeOut());
 
     if (mDidClose || !mRewardedVideoAd.Current()) {
-        AdVideoFaild();
+        // The request waits under the overlay for this advert, which shows once it has loaded; only the time-out
+        // tells the player that no video is coming.
         InitRewardedVideoAd();
         mIsLoadAndShow = true;
     } else if (mIsLoaded) {
@@ -135,6 +136,10 @@ Routine RewardedVideos::TimeOut() {
     co_await Wait::Seconds(TimeOutSeconds);
     if (!std::exchange(shouldPlay, false))
         co_return;
+    // The player has been told that no video comes, so one that loads late waits for the next request.
+    mIsLoadAndShow = false;
+    if (const Ptr<RoutineRun> show = std::exchange(timer, nullptr))
+        show->Stop();
     ShowOverlay(false);
     AdVideoFaild();
 }

@@ -30,6 +30,11 @@ inline int BestCatLevel() {
     return CatID::GetCatIndex(Player::Instance().StageMgr.GetCurHighLevelCatID());
 }
 
+/// The level that the main panel counts towards the planet's last; unlike the best cat's rule, that last counts too.
+inline int CountedCatLevel() {
+    return Deref(Player::Instance().StageMgr.GetCurPlanet()).CurMap().BestLevel();
+}
+
 /// What the next cat of that kind costs in the shop.
 inline double CurrentPrice(const RofCatRow& rCat) {
     return rCat.PriceByCount(Player::Instance().GetPurchaseCount(rCat.ID));

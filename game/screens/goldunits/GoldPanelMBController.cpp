@@ -1,6 +1,7 @@
 #include "game/screens/goldunits/GoldPanelMBController.h"
 
 #include "core/async/CoroutineManager.h"
+#include "core/util/GoldLimit.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/task/Wait.h"
@@ -14,7 +15,7 @@
 namespace Game {
 namespace {
 
-constexpr int RowCount = 60;
+constexpr int RowCount = Orvane::Core::GoldLimit::LastUnit;
 /// So many rows show above the player's own.
 constexpr int RowsOfContext = 4;
 /// The units of the top rows, which show from the first row.
@@ -34,10 +35,12 @@ Ptr<GoldUnitItem> MakeRow(int nRow) {
     return item;
 }
 
-/// Empty for an amount that is written out in full.
+/// Empty for an amount that is written out in full. Gold beyond the last unit has the last unit's row.
 std::string UnitOf(double fGold) {
     std::string text = LogicUtilTool::UnitConversion(fGold);
-    std::erase_if(text, [](char nLetter) { return nLetter == '.' || (nLetter >= '0' && nLetter <= '9'); });
+    std::erase_if(text, [](char nLetter) {
+        return nLetter == '.' || (nLetter >= '0' && nLetter <= '9') || nLetter == LogicUtilTool::MoreMark;
+    });
     return text;
 }
 

@@ -57,7 +57,7 @@ void MainPanelController::ShowWealth() {
         Log::Info("MoneyText is missing: {0}", !MainPanelData::Instance().MoneyText);
         OnGoldChanged();
     }
-    MainPanel->CatAmountText = fmt::format("{0}/{1}", std::max(0, Lookup::BestCatLevel()), CatID::kTopIndex);
+    MainPanel->CatAmountText = fmt::format("{0}/{1}", Lookup::CountedCatLevel(), CatID::kTopIndex);
     MainPanel->DiamondAmountText = UnitConversion(player.Data().Diamond);
     MainPanel->ProductionPerSecondText = Text::Format(Text::GoldPerSecond, UnitConversion(player.GetTotalProduction()));
 }

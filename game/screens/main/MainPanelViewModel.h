@@ -37,7 +37,7 @@ struct MainPanelViewModel : ViewModel {
     Notifying<std::string> PlayerName;
     Notifying<std::string> PlayerAvatar;
     Notifying<std::string> DiamondAmountText;
-    /// The best cat's level, as "7/25".
+    /// The best cat's level, as "7/25"; "25/25" with the planet's last cat.
     Notifying<std::string> CatAmountText;
     Notifying<std::string> GoldAmountText;
     Notifying<std::string> ProductionPerSecondText;

@@ -1,7 +1,10 @@
 #include "engine/http/HttpTransfer.h"
 
+#include "engine/base/Time.h"
 #include "engine/platform/Files.h"
+#include "tests/support/Frames.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/SilentServer.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -14,14 +17,18 @@ namespace {
 using namespace std::chrono_literals;
 using namespace Testing;
 
+/// The frames' clock moves a millisecond a turn, as the real one does at least.
 Ptr<HttpTransfer> Finish(HttpRequest rRequest) {
     Ptr<HttpTransfer> transfer = HttpTransfer::Send(std::move(rRequest));
     while (!transfer->IsDone()) {
+        Time::BeginFrame(0.001);
         HttpTransfer::PollAll();
         std::this_thread::sleep_for(1ms);
     }
     return transfer;
 }
+
+constexpr const char* ReplyHead = "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\n";
 
 LocalHttpServer::Reply Echo(const LocalHttpServer::Request& rRequest) {
     if (rRequest.Path == "/slow")
@@ -66,6 +73,49 @@ TEST(HttpTransfer, AnAbandonedTransferDoesNotDisturbTheNext) {
     HttpTransfer::PollAll();
     abandoned.reset();
     EXPECT_EQ(Finish({server.Url()})->ResponseCode(), 200);
+}
+
+TEST(HttpTransfer, AServerThatSaysNoMoreTimesOutByTheFramesAndKeepsNoConnection) {
+    // Nothing, a head alone or half a body, and then silence on a connection kept open.
+    const std::string replies[] = {"", "HTTP/1.1 200 OK\r\n", std::string(ReplyHead) + "pu"};
+    for (const std::string& reply : replies) {
+        SCOPED_TRACE(reply);
+        SilentServer server(reply);
+        const auto transfer = HttpTransfer::Send({.Url = server.Url(), .TimeOut = 2});
+        RunUntilInRealTime([&server] { return server.Accepted() == 1; });
+        RunSeconds(1.5);
+        EXPECT_FALSE(transfer->IsDone());
+        EXPECT_TRUE(HttpTransfer::AnyUnderWay());
+        EXPECT_EQ(server.StillOpen(), 1);
+
+        RunSeconds(0.6);
+        ASSERT_TRUE(transfer->IsDone());
+        EXPECT_EQ(transfer->ErrorText(), "The exchange timed out");
+        EXPECT_EQ(transfer->Text(), "");
+        EXPECT_FALSE(HttpTransfer::AnyUnderWay());
+        EXPECT_EQ(server.StillOpen(), 0);
+    }
+}
+
+TEST(HttpTransfer, AWholeReplyLeavesNoConnectionThoughTheServerWouldKeepIt) {
+    SilentServer server(std::string(ReplyHead) + "purr");
+    for (int exchange = 1; exchange <= 3; ++exchange) {
+        const auto transfer = HttpTransfer::Get(server.Url());
+        RunUntilInRealTime([&] { return server.Accepted() == exchange; });
+        RunUntilInRealTime([&transfer] { return transfer->IsDone(); });
+        EXPECT_EQ(transfer->Text(), "purr");
+        EXPECT_EQ(server.StillOpen(), 0);
+    }
+}
+
+TEST(HttpTransfer, AServerThatClosesInTheMiddleOfItsReplyGivesAnError) {
+    auto server = std::make_unique<SilentServer>(std::string(ReplyHead) + "pu");
+    const auto transfer = HttpTransfer::Get(server->Url());
+    RunUntilInRealTime([&server] { return server->Accepted() == 1; });
+    server.reset();
+    RunUntilInRealTime([&transfer] { return transfer->IsDone(); });
+    EXPECT_TRUE(transfer->IsNetworkError());
+    EXPECT_EQ(transfer->Text(), "");
 }
 
 TEST(HttpTransfer, ReadsLocalFilesAtOnce) {

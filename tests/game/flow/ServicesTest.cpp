@@ -2,6 +2,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/AdvertService.h"
 #include "engine/services/SocialService.h"
 #include "engine/services/local/AnalyticsFile.h"
 #include "engine/services/local/LocalAdverts.h"
@@ -19,6 +20,25 @@ namespace {
 using LocalAdverts::Mode;
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+/// Rewarded videos that load only when the test says so, and that play at once when shown.
+class HeldAdverts : public AdvertService {
+public:
+    struct Held : Advert {
+        void Load() override {}
+        void Show() override { ++Shows; }
+        void Dispose() override { On = {}; }
+        int Shows = 0;
+    };
+
+    Ptr<Advert> Create(AdvertKind nKind, const std::string&, Handle<SceneObject>) override {
+        if (nKind != AdvertKind::RewardedVideo)
+            return std::make_shared<Held>();
+        return Made.emplace_back(std::make_shared<Held>());
+    }
+
+    std::vector<Ptr<Held>> Made;
+};
 
 class ServicesTest : public LaunchedGameTest {
 protected:
@@ -49,45 +69,84 @@ protected:
     void WarmUp() {
         GameSDK::Instance().AdShow("First", nullptr);
         CloseAdvert();
-        Play.UntilGone("Toast");
     }
 
 private:
     std::vector<bool> mOutcomes;
 };
 
-TEST_F(ServicesTest, TheFirstVideoFailsAtOnceAndThenPlays) {
+TEST_F(ServicesTest, TheFirstVideoWaitsUnderTheOverlayForItsAdvertAndPlaysWithoutAToast) {
     LocalAdverts::SetMode(Mode::Validated);
     GameSDK::Instance().AdShow("SpeedUp", Note());
-    EXPECT_THAT(TakeOutcomes(), ElementsAre(false));
-    EXPECT_EQ(Play.TextOf("Toast/Box/Text"), "The video isn't ready yet.");
+    EXPECT_THAT(TakeOutcomes(), IsEmpty());
+    EXPECT_TRUE(IsShown("__globalsRoot/Wait"));
+    Play.Until("AdvertCard");
+    EXPECT_FALSE(IsShown("Toast"));
     CloseAdvert();
     EXPECT_THAT(TakeOutcomes(), ElementsAre(true, true));
-    EXPECT_THAT(Events("advideo"), ElementsAre("advideo_start_SpeedUp", "advideo_SpeedUp_fail",
-                                               "advideo_SpeedUp_success", "advideo_SpeedUp_success"));
+    EXPECT_THAT(Events("advideo"),
+                ElementsAre("advideo_start_SpeedUp", "advideo_SpeedUp_success", "advideo_SpeedUp_success"));
+    EXPECT_FALSE(IsShown("__globalsRoot/Wait"));
     Play.Wait(6);
+    EXPECT_FALSE(IsShown("Toast")) << "its time-out has nothing left to end";
     EXPECT_FALSE(IsShown("AdvertCard")) << "the next one is loaded, not shown";
+    EXPECT_THAT(TakeOutcomes(), IsEmpty());
 }
 
-TEST_F(ServicesTest, TheFirstVideosToastReadsAboveTheCardAndIsGoneBeforeTheCardCanClose) {
-    GameSDK::Instance().AdShow("TurnTable", Note());
-    Play.Until("AdvertCard");
-    // The canvas draws in the order of its tree, so what comes later in it lies on top.
-    std::vector<std::string> order;
-    const std::function<void(const SceneObject&)> visit = [&order, &visit](const SceneObject& rObject) {
-        order.push_back(rObject.Name());
-        for (const Ptr<SceneObject>& child : rObject.ChildList())
-            visit(*child);
-    };
-    visit(*Play.Get("RootCanvas"));
-    EXPECT_GT(std::ranges::find(order, "Toast"), std::ranges::find(order, "AdvertCard"));
-    EXPECT_GT(Play.Get("Toast")->GetComponent<CanvasGroup>()->Alpha, 0.9f);
-
-    Play.Until("AdvertCard/Close");
-    EXPECT_FALSE(IsShown("Toast")) << "it faded while the card stopped game time";
-    CloseAdvert();
-    EXPECT_THAT(TakeOutcomes(), ElementsAre(false, true));
+TEST_F(ServicesTest, AFirstVideoThatNeverLoadsFailsOnceByItsTimeOut) {
+    LocalAdverts::SetMode(Mode::NoFill);
+    GameSDK::Instance().AdShow("SpeedUp", Note());
+    Play.Wait(4.9);
+    EXPECT_TRUE(IsShown("__globalsRoot/Wait"));
     EXPECT_FALSE(IsShown("Toast"));
+    EXPECT_THAT(TakeOutcomes(), IsEmpty());
+    Play.Wait(0.3);
+    EXPECT_THAT(TakeOutcomes(), ElementsAre(false));
+    EXPECT_EQ(Play.TextOf("Toast/Box/Text"), "The video isn't ready yet.");
+    EXPECT_FALSE(IsShown("__globalsRoot/Wait"));
+
+    // The next request starts a new load, which can succeed.
+    LocalAdverts::SetMode(Mode::Ok);
+    GameSDK::Instance().AdShow("SpeedUp", Note());
+    CloseAdvert();
+    EXPECT_THAT(TakeOutcomes(), ElementsAre(true));
+}
+
+TEST_F(ServicesTest, AnAdvertThatLoadsAfterTheTimeOutWaitsForTheNextRequest) {
+    const auto adverts = std::make_shared<HeldAdverts>();
+    AdvertService::Install(adverts);
+    for (const double loadedAfter : {5.2, 4.95}) {
+        SCOPED_TRACE(loadedAfter);
+        GameSDK::Instance().AdShow("SpeedUp", Note());
+        ASSERT_EQ(adverts->Made.size(), 1u);
+        const Ptr<HeldAdverts::Held> advert = adverts->Made.front();
+        Play.Wait(loadedAfter);
+        advert->On.Loaded();
+        Play.Wait(1);
+        EXPECT_THAT(TakeOutcomes(), ElementsAre(false));
+        EXPECT_EQ(advert->Shows, 0) << "the player was told that no video comes";
+
+        GameSDK::Instance().AdShow("SpeedUp", Note());
+        EXPECT_EQ(advert->Shows, 1);
+        advert->On.Closed();
+        EXPECT_THAT(TakeOutcomes(), ElementsAre(true));
+        adverts->Made.erase(adverts->Made.begin());
+        Play.UntilGone("Toast");
+    }
+}
+
+TEST_F(ServicesTest, ASecondRequestWhileTheFirstWaitsTakesOverItsVideo) {
+    GameSDK::Instance().AdShow("TurnTable", Note());
+    std::vector<bool> secondOutcomes;
+    GameSDK::Instance().AdShow("SpeedUp", [&secondOutcomes](bool bSucceeded) { secondOutcomes.push_back(bSucceeded); });
+    Play.Until("AdvertCard");
+    CloseAdvert();
+    Play.Wait(6);
+    EXPECT_THAT(TakeOutcomes(), IsEmpty()) << "a request still pending loses its callback";
+    EXPECT_THAT(secondOutcomes, ElementsAre(true));
+    EXPECT_FALSE(IsShown("AdvertCard")) << "one video serves both";
+    EXPECT_FALSE(IsShown("Toast"));
+    EXPECT_FALSE(IsShown("__globalsRoot/Wait"));
 }
 
 TEST_F(ServicesTest, AVideoPausesTheGameAndDoesNotTimeOutWhileItShows) {

@@ -1,3 +1,4 @@
+#include "core/util/GoldLimit.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Template.h"
@@ -81,11 +82,44 @@ TEST_F(TablesTest, GiveTextsAndPrices) {
 TEST_F(TablesTest, WriteMoneyWithItsUnit) {
     const std::pair<double, const char*> cases[] = {
         {0, "0"},       {2.5, "3"},         {999'999.4, "999999"}, {1e6, "1.00M"},       {1'234'567, "1.23M"},
-        {1e9, "1.00B"}, {45.6e9, "45.60B"}, {999e9, "999.00B"},    {2.5e181, "25.00Ml"}, {INFINITY, "Infinity"},
+        {1e9, "1.00B"}, {45.6e9, "45.60B"}, {999e9, "999.00B"},    {2.5e181, "25.00Ml"},
     };
     for (const auto& [amount, text] : cases)
         EXPECT_EQ(LogicUtilTool::UnitConversion(amount), text);
     EXPECT_EQ(LogicUtilTool::GetV3ByString("[1, -2.5, 3]"), Vec3(1, -2.5, 3));
+}
+
+TEST_F(TablesTest, WriteAnyNumberAtAllWithinTheFormOfTheLastUnit) {
+    using Orvane::Core::GoldLimit::Largest;
+    const double largestDouble = std::numeric_limits<double>::max();
+    const std::pair<double, const char*> cases[] = {
+        // Rounding up into the next unit takes that unit.
+        {999'999.5, "1.00M"},
+        {999'994'999, "999.99M"},
+        {999'995'000, "1.00B"},
+        {std::nextafter(1e9, 0), "1.00B"},
+        {999.995e177, "1.00Ml"},
+        // The last unit, and beyond it.
+        {Largest, "999.99Ml"},
+        {std::nextafter(Largest, INFINITY), "999.99Ml+"},
+        {999.995e180, "999.99Ml+"},
+        {1e200, "999.99Ml+"},
+        {1e308, "999.99Ml+"},
+        {largestDouble, "999.99Ml+"},
+        {INFINITY, "999.99Ml+"},
+        // Below zero, the same with a sign; what rounds to nothing has none.
+        {-1'234'567, "-1.23M"},
+        {-7, "-7"},
+        {-0.4, "0"},
+        {-0.0, "0"},
+        {-1e300, "-999.99Ml+"},
+        {-INFINITY, "-999.99Ml+"},
+        {std::numeric_limits<double>::denorm_min(), "0"},
+        {-std::numeric_limits<double>::denorm_min(), "0"},
+        {NAN, "?"},
+    };
+    for (const auto& [amount, text] : cases)
+        EXPECT_EQ(LogicUtilTool::UnitConversion(amount), text) << amount;
 }
 
 class ShippedTablesTest : public WorldTest {

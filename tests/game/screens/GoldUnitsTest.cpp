@@ -32,14 +32,10 @@ TEST_F(GoldUnitsTest, ScrollsToThePlayersUnitAndLogsItsRow) {
         int TopRow;
         std::vector<std::string> Logged;
     };
-    // The four highest units put the last row at the top, with nothing below it.
-    const Case cases[] = {{999'999, 0, {}},
-                          {2e12, 0, {}},
-                          {2e33, 6, {"当前显示的为10"}},
-                          {2e168, 51, {"当前显示的为55"}},
-                          {2e171, LastRow, {}},
-                          {2e180, LastRow, {}},
-                          {2e200, 0, {}}};
+    // The four highest units put the last row at the top, with nothing below it; so does gold beyond the last unit.
+    const Case cases[] = {
+        {999'999, 0, {}},     {2e12, 0, {}},        {2e33, 6, {"当前显示的为10"}}, {2e168, 51, {"当前显示的为55"}},
+        {2e171, LastRow, {}}, {2e180, LastRow, {}}, {2e200, LastRow, {}}};
     for (const auto& [gold, topRow, logged] : cases) {
         SCOPED_TRACE(gold);
         Data().Gold = gold;

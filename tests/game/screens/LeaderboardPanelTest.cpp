@@ -6,6 +6,7 @@
 #include "tests/support/LeaderboardProcess.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SilentServer.h"
 #include "tests/support/TempFolder.h"
 
 #include <atomic>
@@ -176,6 +177,28 @@ TEST_F(LeaderboardPanelTest, ASilentServiceHoldsUpNeitherThePanelNorTheGame) {
     Play.Until("MainPanel");
 }
 
+TEST_F(LeaderboardPanelTest, VisitsToAServiceThatNeverAnswersEndInTheTimeOutAndLeaveNoConnection) {
+    Play.AllowError(Complaint);
+    SilentServer service;
+    for (int visit = 1; visit <= 3; ++visit) {
+        OpenAgainst(service.Url());
+        ExpectItCloses();
+    }
+    RunUntilInRealTime([&service] { return service.Accepted() == 3; });
+    EXPECT_EQ(service.StillOpen(), 3);
+    RunSeconds(HttpApi::TimeOutSeconds);
+    EXPECT_EQ(service.StillOpen(), 0);
+    EXPECT_EQ(CountInLog(Complaint), 3);
+
+    // An open panel keeps what it showed.
+    OpenAgainst(service.Url());
+    RunSeconds(HttpApi::TimeOutSeconds + 1);
+    EXPECT_EQ(OwnRank(), "?");
+    EXPECT_THAT(Board(), ElementsAre());
+    EXPECT_EQ(service.StillOpen(), 0);
+    LogCapture::Current().TakeErrors();
+}
+
 TEST_F(LeaderboardPanelTest, KeepsWhatItShowsWhenTheServiceIsDownOrTalksRubbish) {
     Play.AllowError(Complaint);
     Play.AllowError("Json");
@@ -200,6 +223,29 @@ TEST_F(LeaderboardPanelTest, KeepsWhatItShowsWhenTheServiceIsDownOrTalksRubbish)
     EXPECT_EQ(OwnRank(), "2147483648");
     ExpectItCloses();
     LogCapture::Current().TakeErrors();
+}
+
+TEST_F(LeaderboardPanelTest, ScoresBeyondWhatTheGameCanReachReadWithinTheirCells) {
+    // An older service took any score at all.
+    const std::pair<const char*, const char*> scores[] = {
+        {"1E+308", "999.99Ml+"}, {"1e200", "999.99Ml+"}, {"-1E+300", "-999.99Ml+"},   {"-1E+300", "-999.99Ml+"},
+        {"1E+308", "999.99Ml+"}, {"1e200", "999.99Ml+"}, {"9.9999E+182", "999.99Ml"},
+    };
+    std::vector<std::string> entries;
+    for (const auto& [score, shown] : scores)
+        entries.push_back(fmt::format(R"({{"name":"P{0}","score":"{1}"}})", entries.size() + 1, score));
+    const std::string board = fmt::format(R"({{"topN":[{0}]}})", fmt::join(entries, ","));
+    const LocalHttpServer service([&board](const Request&) { return Reply{.Body = board}; });
+    OpenAgainst(service.Url());
+    AwaitReplies(1);
+
+    const std::vector<Handle<SceneObject>> cells = {
+        Play.Get("Top1"), Play.Get("Top2"), Play.Get("Top3"), Row(0), Row(1), Row(2), Row(3)};
+    for (std::size_t place = 0; place < cells.size(); ++place) {
+        const Handle<SceneObject> amount = cells[place]->Find(place < 3 ? "Score/Amount" : "Amount");
+        EXPECT_EQ(TextOf(amount), scores[place].second) << scores[place].first;
+        ExpectLettersInside(amount);
+    }
 }
 
 TEST_F(LeaderboardPanelTest, HostileNamesStayInTheirCellsAndStrangeIconsAreReplaced) {

@@ -1,6 +1,7 @@
 #include "engine/services/local/LocalAdverts.h"
 #include "framework/sound/SoundManager.h"
 #include "game/flow/Text.h"
+#include "game/world/CatID.h"
 #include "game/world/stage/StageCatObject.h"
 #include "game/world/stage/StageRoot.h"
 #include "tests/game/screens/ScreenTest.h"
@@ -26,6 +27,22 @@ TEST_F(MainPanelTest, ItShowsThePlayersState) {
     EXPECT_THAT(Play.Tree("Avatar/Picture"), testing::HasSubstr("headIcon7"));
     EXPECT_EQ(Data().Icon, "headIcon7");
     EXPECT_FALSE(IsShown("Scene2"));
+}
+
+TEST_F(MainPanelTest, TheCounterReachesTheLastLevelWhenTwoCatsMergeIntoIt) {
+    for (const int planet : {1, 10}) {
+        SCOPED_TRACE(planet);
+        const int pairID = CatID::MakeID(planet, CatID::kHomeMapID, CatID::kTopIndex - 1);
+        StartWith({{pairID, 2}}, 0);
+        EXPECT_EQ(Play.TextOf("CatAmount"), "24/25");
+        Play.Drag(fmt::format("{0}-0", pairID), fmt::format("{0}-1", pairID));
+        Play.Until(fmt::format("{0}-0", pairID + 1));
+        EXPECT_EQ(Play.TextOf("CatAmount"), "25/25");
+        // Boxes still open by the best cat below the last.
+        EXPECT_EQ(Me().StageMgr.GetCurHighLevelCatID(), CatID::MakeID(planet, CatID::kHomeMapID, 0));
+        Play.Wait(2);
+        EXPECT_EQ(Play.TextOf("CatAmount"), "25/25");
+    }
 }
 
 TEST_F(MainPanelTest, ATakenTreasureBoxReturnsAfterTwoMinutesWhateverTheClockDid) {
@@ -94,13 +111,12 @@ TEST_F(MainPanelTest, LandingMovesOnOnceHoweverOftenTheVideoAnswers) {
     Settle();
     EXPECT_EQ(Play.TextOf("PlanetName"), Text::Get(Text::PlanetNameBase + 2));
 
-    // A launch's first video fails at once, which is enough to move on, and then succeeds twice.
+    // A launch's first video waits for its advert; validated, it then answers twice, and the first answer moves on.
     Tap("EnterIntoBtn");
-    EXPECT_EQ(Me().StageMgr.CurPlanetID(), 2);
-    Me().AddSuperBox(1);
+    EXPECT_EQ(Me().StageMgr.CurPlanetID(), 1) << "the video comes first";
     WatchAdvert();
     Play.Wait(2);
-    EXPECT_EQ(Data().SuperBox.size(), 1u) << "another move would have left it behind";
+    EXPECT_EQ(Me().StageMgr.CurPlanetID(), 2);
     EXPECT_TRUE(StageRoot::Instance().IsShowing(2, 1));
     EXPECT_FALSE(IsShown("PlanetPreview"));
 }
