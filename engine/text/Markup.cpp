@@ -1,11 +1,7 @@
-#include "engine/text/Letters.h"
+#include "engine/text/Markup.h"
 
 #include "engine/base/Utf8.h"
 #include "engine/render/Color32.h"
-#include "engine/text/ArabicJoining.h"
-#include "engine/text/Characters.h"
-#include "engine/text/Font.h"
-#include "engine/text/VowelSigns.h"
 
 #include <charconv>
 
@@ -19,7 +15,7 @@ constexpr int Hexadecimal = 16;
 
 /// Takes a tag off the front of the text, if one is there, and applies it to the stack of tints.
 bool TakeTag(std::string_view& rText, std::vector<Color>& rTints) {
-    if (rText.starts_with(ColorEndTag) && rTints.size() > 1) {
+    if (rText.starts_with(ColorEndTag) && !rTints.empty()) {
         rTints.pop_back();
         rText.remove_prefix(ColorEndTag.size());
         return true;
@@ -30,33 +26,32 @@ bool TakeTag(std::string_view& rText, std::vector<Color>& rTints) {
     unsigned rgb = 0;
     if (std::from_chars(&rText[ColorTag.size()], &rText[end], rgb, Hexadecimal).ptr != &rText[end])
         return false;
-    const Color32 tint{std::uint8_t(rgb >> 16), std::uint8_t(rgb >> 8), std::uint8_t(rgb)};
-    rTints.push_back(tint.ToColor().WithAlpha(rTints.front().A));
+    rTints.push_back(Color32{std::uint8_t(rgb >> 16), std::uint8_t(rgb >> 8), std::uint8_t(rgb)}.ToColor());
     rText.remove_prefix(end + 1);
     return true;
 }
 
 } // namespace
 
-std::vector<Letter> ReadLetters(std::string_view rText, const TextSettings& rSettings, Font& rFont) {
-    std::vector<Letter> letters;
-    letters.reserve(rText.size());
-    std::vector<Color> tints{rSettings.Tint};
+MarkedText ReadMarkup(std::string_view rText, bool bRichText) {
+    MarkedText marked;
+    marked.Codes.reserve(rText.size());
+    std::vector<Color> tints;
     while (!rText.empty()) {
-        if (rSettings.RichText && TakeTag(rText, tints))
+        if (bRichText && TakeTag(rText, tints))
             continue;
         char32_t code = Utf8::TakeFirst(rText);
         if (code == U'\t')
             code = U' ';
-        if (code == U'\n' || (code >= U' ' && !Characters::IsInvisible(code)))
-            for (const char32_t part : VowelSigns::Parts(code))
-                letters.push_back({part, tints.back(), 0});
+        // Halves of UTF-16 pairs and numbers past Unicode's last are no characters either.
+        if ((code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
+            code = Utf8::Replacement;
+        if (code != U'\n' && code < U' ')
+            continue;
+        marked.Codes += code;
+        marked.Tints.push_back(tints.empty() ? std::nullopt : std::optional(tints.back()));
     }
-    JoinArabic(letters);
-    for (Letter& letter : letters)
-        if (letter.Code != U'\n')
-            letter.Advance = rFont.Advance(letter.Code);
-    return letters;
+    return marked;
 }
 
 } // namespace Orvane
