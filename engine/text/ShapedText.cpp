@@ -112,8 +112,9 @@ ShapedText::ShapedText(std::string_view rText, Font& rFont, bool bRichText) {
         const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
         const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), &count);
         std::fill(isShaperCluster.begin() + item.Start + 1, isShaperCluster.begin() + item.End, false);
-        Runs.push_back(
-            {static_cast<std::uint32_t>(Glyphs.size()), static_cast<std::uint32_t>(Glyphs.size() + count), item.Level});
+        Runs.push_back({.FirstGlyph = static_cast<std::uint32_t>(Glyphs.size()),
+                        .EndGlyph = static_cast<std::uint32_t>(Glyphs.size() + count),
+                        .Level = item.Level});
         for (unsigned index = 0; index < count; ++index) {
             const hb_glyph_position_t& position = positions[index];
             isShaperCluster[infos[index].cluster] = true;
@@ -143,6 +144,10 @@ ShapedText::ShapedText(std::string_view rText, Font& rFont, bool bRichText) {
         ShapedGlyph& glyph = Glyphs[index];
         glyph.Cluster = clusterOf[glyphCodes[index]];
         Clusters[glyph.Cluster].Advance += glyph.Advance;
+    }
+    for (size_t index = 0; index < Runs.size(); ++index) {
+        Runs[index].FirstCluster = clusterOf[items[index].Start];
+        Runs[index].EndCluster = clusterOf[items[index].End - 1] + 1;
     }
 }
 

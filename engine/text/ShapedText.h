@@ -35,10 +35,12 @@ struct ShapedGlyph {
     float Advance = 0;
 };
 
-/// Glyphs of one direction, script and file, from left to right.
+/// Glyphs of one direction, script and file, from left to right, and the clusters that they draw.
 struct GlyphRun {
     std::uint32_t FirstGlyph = 0;
     std::uint32_t EndGlyph = 0;
+    std::uint32_t FirstCluster = 0;
+    std::uint32_t EndCluster = 0;
     std::uint8_t Level = 0;
 };
 

@@ -134,11 +134,14 @@ Vec2 Typesetter::PlaceLine(const TextLine& rLine, bool bIsCut, Vec2 rPen, float 
     };
     std::vector<Piece> pieces;
     std::vector<std::uint8_t> levels;
-    for (const GlyphRun& run : mText->Runs) {
-        const std::span<const ShapedGlyph> glyphs = Within(*mText, run, rLine.First, rLine.End);
+    const std::vector<GlyphRun>& runs = mText->Runs;
+    const auto first =
+        std::ranges::partition_point(runs, [&](const GlyphRun& rRun) { return rRun.EndCluster <= rLine.First; });
+    for (auto run = first; run != runs.end() && run->FirstCluster < rLine.End; ++run) {
+        const std::span<const ShapedGlyph> glyphs = Within(*mText, *run, rLine.First, rLine.End);
         if (!glyphs.empty()) {
             pieces.push_back({mText.get(), glyphs});
-            levels.push_back(run.Level);
+            levels.push_back(run->Level);
         }
     }
     if (bIsCut) {

@@ -1,8 +1,10 @@
 #include "engine/text/Typesetter.h"
 #include "engine/base/Utf8.h"
+#include "engine/platform/Paths.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Font.h"
+#include "engine/text/FontFiles.h"
 #include "tests/support/Pixels.h"
 
 #include <tuple>
@@ -274,8 +276,74 @@ TEST(TypesetterTest, KernsAsTheFontSays) {
     for (const std::string_view letter : {"A", "V", "A", "T", "A", "R"})
         letters += Typesetter(letter, {}).PreferredWidth();
     const float word = Typesetter("AVATAR", {}).PreferredWidth();
-    EXPECT_LT(word, 0.95f * letters);
-    EXPECT_GT(word, 0.9f * letters);
+    EXPECT_NEAR(1 - word / letters, 0.058f, 0.003f) << "narrower than its letters' advances";
+}
+
+TEST(TypesetterTest, StrayMarksTonesHalvesOfFlagsAndBadBytesDrawOneSignEach) {
+    constexpr std::uint16_t FirstFile = 0;
+    const std::pair<std::string_view, std::u32string> cases[] = {
+        {"\u0301", U"\u0301"},             // a combining mark with nothing to sit on
+        {"🏽", U"🏽"},                 // a skin tone without its hand
+        {"🇯", U"🇯"},                       // half a flag
+        {"🇯🇵🇧", U"🇯🇵|🇧"},                  // a flag and half of one
+        {"\xC0\xAF", U"\uFFFD"},           // a slash written too long
+        {"\xED\xA0\x80", U"\uFFFD"},       // half of a UTF-16 pair
+        {"ok\xF0\x9F", U"o|k|\uFFFD"},     // a character cut short
+        {"\u200D\uFE0F", U"\u200D\uFE0F"}, // a joiner and a selector with nothing to join
+    };
+    for (const auto& [text, clusters] : cases) {
+        SCOPED_TRACE(text);
+        const Typesetter shaped(text, {});
+        std::u32string joined;
+        for (const std::u32string& cluster : ClustersOf(shaped.Shaped()))
+            joined += (joined.empty() ? U"" : U"|") + cluster;
+        EXPECT_EQ(Utf8::Encode(joined), Utf8::Encode(clusters));
+        for (const ShapedGlyph& glyph : shaped.Shaped().Glyphs)
+            EXPECT_NE(glyph.Index, 0u) << "the placeholder, in file " << glyph.Face;
+    }
+    EXPECT_EQ(Set("🇯", {}).Quads.Vertices.size(), 4u);
+    EXPECT_TRUE(Set("\u200D\uFE0F", {}).Quads.Vertices.empty());
+
+    // A character that no file has, from a plane that Unicode has left empty, shows as one placeholder.
+    const Typesetter unknown("a\U00050000b", {});
+    ASSERT_EQ(unknown.Shaped().Glyphs.size(), 3u);
+    EXPECT_EQ(unknown.Shaped().Glyphs[1].Face, FirstFile);
+    EXPECT_EQ(unknown.Shaped().Glyphs[1].Index, 0u);
+    EXPECT_EQ(Set("a\U00050000b", {}).Quads.Vertices.size(), 3u * 4);
+}
+
+TEST(TypesetterTest, AVeryLongNameOfMixedDirectionsStaysInItsBox) {
+    std::string name;
+    for (int part = 0; part < 1000; ++part)
+        name += part % 2 ? "Mochi 12 " : "علي ١٢ ";
+    ASSERT_GT(Utf8::Decode(name).size(), 7000u);
+    const Rect box{{0, 0}, {300, 100000}};
+    TextMesh mesh;
+    const Typesetter text(name, {.Size = 20});
+    const std::vector<PlacedGlyph> glyphs = text.Place(box, mesh);
+    const auto letters = [&](auto&& rGlyphs, auto rClusterOf) {
+        return std::ranges::count_if(rGlyphs, [&](const auto& rGlyph) { return !rClusterOf(rGlyph).IsSpace; });
+    };
+    EXPECT_EQ(letters(glyphs, [](const PlacedGlyph& rGlyph) { return *rGlyph.Cluster; }),
+              letters(text.Shaped().Glyphs,
+                      [&](const ShapedGlyph& rGlyph) { return text.Shaped().Clusters[rGlyph.Cluster]; }))
+        << "all but the spaces at the ends of lines";
+    EXPECT_GT(mesh.LineCount, 100);
+    for (const PlacedGlyph& glyph : glyphs)
+        EXPECT_TRUE(glyph.Pen.x >= -1e-3f && glyph.Pen.x + glyph.Source->Advance * 20 <= 300.01f) << glyph.Pen.x;
+
+    const TextMesh cut = Set(name, {.Size = 20, .Vertical = VerticalOverflow::Truncate}, {300, 25});
+    EXPECT_EQ(cut.LineCount, 1);
+    EXPECT_LE(InkOf(cut).Size.x, 302);
+}
+
+TEST(TypesetterTest, ATextIsShapedOnceForEachFontAndReadingOfMarkUp) {
+    const Ptr<const ShapedText> first = ShapedText::Of("Two cats", Font::Default(), false);
+    EXPECT_EQ(ShapedText::Of("Two cats", Font::Default(), false), first);
+    EXPECT_NE(ShapedText::Of("Two cats", Font::Default(), true), first);
+    const auto other = std::make_shared<Font>(std::vector<std::filesystem::path>{Paths::FontFolder() / FontFiles[0]});
+    EXPECT_NE(ShapedText::Of("Two cats", other, false), first);
+    EXPECT_EQ(&Typesetter("Two cats", {}).Shaped(), first.get());
 }
 
 TEST(TypesetterTest, ColourTagsCountOnlyInRichText) {
