@@ -1,5 +1,7 @@
 #include "engine/text/Breaks.h"
 
+#include "engine/base/Runtime.h"
+
 #include <memory>
 #include <unicode/ubrk.h>
 #include <unicode/utf16.h>
@@ -7,19 +9,34 @@
 namespace Orvane::Breaks {
 namespace {
 
-/// Flags the character at each break that ICU's iterator of that kind finds in rText; rCodeAt gives the character that
-/// each UTF-16 unit belongs to.
-void Mark(UBreakIteratorType nKind, std::u16string_view rText, const std::vector<std::int32_t>& rCodeAt,
+using Iterator = std::unique_ptr<UBreakIterator, void (*)(UBreakIterator*)>;
+
+Iterator Open(UBreakIteratorType nKind) {
+    UErrorCode status = U_ZERO_ERROR;
+    Iterator iterator(ubrk_open(nKind, "", nullptr, 0, &status), ubrk_close);
+    if (U_FAILURE(status))
+        iterator.reset();
+    return iterator;
+}
+
+/// Opening one costs more than most texts take to divide, so they are kept.
+struct Iterators {
+    Iterator Clusters = Open(UBRK_CHARACTER);
+    Iterator Lines = Open(UBRK_LINE);
+};
+
+/// Flags the character at each break that the iterator finds in rText; rCodeAt gives the character that each UTF-16
+/// unit belongs to.
+void Mark(UBreakIterator* rBreaks, std::u16string_view rText, const std::vector<std::int32_t>& rCodeAt,
           std::uint8_t nFlag, std::vector<std::uint8_t>& rFlags) {
     UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<UBreakIterator, void (*)(UBreakIterator*)> breaks(
-        ubrk_open(nKind, "", reinterpret_cast<const UChar*>(rText.data()), static_cast<std::int32_t>(rText.size()),
-                  &status),
-        ubrk_close);
+    if (!rBreaks)
+        return;
+    ubrk_setText(rBreaks, reinterpret_cast<const UChar*>(rText.data()), static_cast<std::int32_t>(rText.size()),
+                 &status);
     if (U_FAILURE(status))
         return;
-    for (std::int32_t at = ubrk_next(breaks.get()); at != UBRK_DONE && at < std::ssize(rText);
-         at = ubrk_next(breaks.get()))
+    for (std::int32_t at = ubrk_next(rBreaks); at != UBRK_DONE && at < std::ssize(rText); at = ubrk_next(rBreaks))
         rFlags[rCodeAt[at]] |= nFlag;
 }
 
@@ -46,8 +63,9 @@ std::vector<std::uint8_t> Of(std::u32string_view rText) {
     if (rText.empty())
         return flags;
     flags[0] = ClusterStart;
-    Mark(UBRK_CHARACTER, units, codeAt, ClusterStart, flags);
-    Mark(UBRK_LINE, units, codeAt, LineStart, flags);
+    Iterators& iterators = Runtime::Local<Iterators>();
+    Mark(iterators.Clusters.get(), units, codeAt, ClusterStart, flags);
+    Mark(iterators.Lines.get(), units, codeAt, LineStart, flags);
     return flags;
 }
 

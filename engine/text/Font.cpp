@@ -18,14 +18,19 @@ struct Fonts {
     Event<Font> TextureRebuilt;
 };
 
-/// Whether a cluster asks to be drawn as an emoji's picture: one that is a picture unless told otherwise, one with the
-/// selector that asks for a picture, a skin tone or a flag, but none with the selector that asks for a plain sign.
-bool IsPicture(std::u32string_view rCluster) {
+/// Whether a cluster asks to be drawn as an emoji's picture, in colour, or as a plain sign; none when it does not say.
+/// A picture is asked for by the selector for it, or by a character that is a picture unless told otherwise, such as a
+/// face, a skin tone or half a flag.
+std::optional<bool> AsksForColour(std::u32string_view rCluster) {
     constexpr char32_t AsPicture = 0xFE0F;
     constexpr char32_t AsSign = 0xFE0E;
-    return rCluster.find(AsSign) == std::u32string_view::npos && std::ranges::any_of(rCluster, [](char32_t nCode) {
-               return nCode == AsPicture || u_hasBinaryProperty(nCode, UCHAR_EMOJI_PRESENTATION);
-           });
+    if (rCluster.find(AsSign) != std::u32string_view::npos)
+        return false;
+    if (std::ranges::any_of(rCluster, [](char32_t nCode) {
+            return nCode == AsPicture || u_hasBinaryProperty(nCode, UCHAR_EMOJI_PRESENTATION);
+        }))
+        return true;
+    return std::nullopt;
 }
 
 } // namespace
@@ -64,8 +69,8 @@ std::uint16_t Font::FaceFor(std::u32string_view rCluster) {
     const auto drawsItself = [](char32_t nCode) {
         return !u_hasBinaryProperty(nCode, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
     };
-    if (IsPicture(rCluster))
-        if (const auto face = FirstFaceWith(rCluster, drawsItself, &FontFace::IsColored))
+    if (const std::optional<bool> isColored = AsksForColour(rCluster))
+        if (const auto face = FirstFaceWith(rCluster, drawsItself, isColored))
             return *face;
     if (const auto face = FirstFaceWith(rCluster, drawsItself))
         return *face;
@@ -88,10 +93,10 @@ FontFace& Font::Face(size_t nIndex) {
 
 template <typename Test>
 std::optional<std::uint16_t> Font::FirstFaceWith(std::u32string_view rCluster, Test&& rTest,
-                                                 bool (FontFace::*rIsWanted)() const) {
+                                                 std::optional<bool> bIsColored) {
     for (size_t index = 0; index < mFaces.size(); ++index) {
         const FontFace& face = Face(index);
-        if ((!rIsWanted || (face.*rIsWanted)()) &&
+        if (bIsColored.value_or(face.IsColored()) == face.IsColored() &&
             std::ranges::all_of(rCluster, [&](char32_t nCode) { return !rTest(nCode) || face.Has(nCode); }))
             return static_cast<std::uint16_t>(index);
     }

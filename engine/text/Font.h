@@ -26,8 +26,8 @@ public:
     void CheckFiles();
     /// Which file draws a cluster, the characters that a reader sees as one, so that all of it comes from one design:
     /// the first that has every character of it that draws something of its own (not the joiners and selectors), a
-    /// file of coloured pictures first for an emoji; else the first that has its first character. A cluster that none
-    /// has is drawn as the first file's placeholder.
+    /// file of pictures in colour first for an emoji and one of plain glyphs for a sign that asks for it; else the
+    /// first that has its first character. A cluster that none has is drawn as the first file's placeholder.
     std::uint16_t FaceFor(std::u32string_view rCluster);
     FontFace& Face(size_t nIndex);
     float Ascent() { return Face(0).Ascent(); }
@@ -40,11 +40,11 @@ public:
     void RebuildTexture();
 
 private:
-    /// The first file, opened, that has every character that passes the test, among those for which rIsWanted holds;
-    /// none when no file has.
+    /// The first file, opened, that has every character that passes the test, among those of pictures in colour or
+    /// of plain glyphs when bIsColored says; none when no file has.
     template <typename Test>
     std::optional<std::uint16_t> FirstFaceWith(std::u32string_view rCluster, Test&& rTest,
-                                               bool (FontFace::*rIsWanted)() const = nullptr);
+                                               std::optional<bool> bIsColored = std::nullopt);
 
     std::vector<std::filesystem::path> mFiles;
     std::vector<std::optional<FontFace>> mFaces;

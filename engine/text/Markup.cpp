@@ -14,7 +14,7 @@ constexpr size_t ColorDigits = 6;
 constexpr int Hexadecimal = 16;
 
 /// Takes a tag off the front of the text, if one is there, and applies it to the stack of tints.
-bool TakeTag(std::string_view& rText, std::vector<Color>& rTints) {
+bool TakeTag(std::string_view& rText, std::vector<Color32>& rTints) {
     if (rText.starts_with(ColorEndTag) && !rTints.empty()) {
         rTints.pop_back();
         rText.remove_prefix(ColorEndTag.size());
@@ -26,7 +26,7 @@ bool TakeTag(std::string_view& rText, std::vector<Color>& rTints) {
     unsigned rgb = 0;
     if (std::from_chars(&rText[ColorTag.size()], &rText[end], rgb, Hexadecimal).ptr != &rText[end])
         return false;
-    rTints.push_back(Color32{std::uint8_t(rgb >> 16), std::uint8_t(rgb >> 8), std::uint8_t(rgb)}.ToColor());
+    rTints.push_back(Color32{std::uint8_t(rgb >> 16), std::uint8_t(rgb >> 8), std::uint8_t(rgb)});
     rText.remove_prefix(end + 1);
     return true;
 }
@@ -36,7 +36,7 @@ bool TakeTag(std::string_view& rText, std::vector<Color>& rTints) {
 MarkedText ReadMarkup(std::string_view rText, bool bRichText) {
     MarkedText marked;
     marked.Codes.reserve(rText.size());
-    std::vector<Color> tints;
+    std::vector<Color32> tints;
     while (!rText.empty()) {
         if (bRichText && TakeTag(rText, tints))
             continue;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Maths.h"
 #include "engine/base/Ptr.h"
+#include "engine/render/Color32.h"
 
 #include <cstdint>
 #include <optional>
@@ -19,7 +20,7 @@ class Font;
 struct TextCluster {
     std::uint32_t FirstCode = 0; ///< its first character in the text
     float Advance = 0;           ///< in ems
-    std::optional<Color> Tint;   ///< mark-up's, opaque
+    std::optional<Color32> Tint; ///< mark-up's, without its alpha, which is the text's
     std::uint8_t Level = 0;      ///< its embedding level: odd reads from the right
     std::uint8_t ParagraphLevel = 0;
     bool StartsLine = false; ///< whether a line may start with it

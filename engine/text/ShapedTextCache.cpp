@@ -28,7 +28,8 @@ public:
     }
 
 private:
-    static constexpr size_t Capacity = 512;
+    /// More than a screen shows at once; a text that changes every frame, as gold does, passes through.
+    static constexpr size_t Capacity = 128;
 
     struct Key {
         std::string Text;

@@ -192,7 +192,7 @@ bool Typesetter::AddGlyphs(std::span<const PlacedGlyph> rGlyphs, float fPixelsPe
         if (glyph->Area.IsEmpty())
             continue;
         const Rect area{(pixel + glyph->Area.Min) / fPixelsPerUnit, glyph->Area.Size / fPixelsPerUnit};
-        const Color tint = cluster->Tint ? cluster->Tint->WithAlpha(mSettings.Tint.A) : mSettings.Tint;
+        const Color tint = cluster->Tint ? cluster->Tint->ToColor().WithAlpha(mSettings.Tint.A) : mSettings.Tint;
         const Color drawn = bOutlines          ? mSettings.OutlineTint * Color::White.WithAlpha(tint.A)
                             : glyph->IsColored ? Color::White.WithAlpha(tint.A)
                                                : tint;

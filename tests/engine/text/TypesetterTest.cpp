@@ -225,6 +225,12 @@ TEST(TypesetterTest, ShapesConjunctsEmojiSequencesAndFlagsAsTheirWritersWould) {
     }
     EXPECT_EQ(Set("🇯🇵 🇧🇷 🇺🇦", {}).Quads.Vertices.size(), 3u * 4) << "three pictures of flags";
     EXPECT_EQ(Set("👨‍👩‍👧‍👦", {}).Quads.Vertices.size(), 4u);
+    // A heart with the selector that asks for a picture comes in colour, and with the one that asks for a sign, not.
+    for (const auto& [heart, isColored] : {std::pair("❤\uFE0F", true), {"❤\uFE0E", false}, {"A\uFE0F", false}}) {
+        const ShapedGlyph& glyph = Typesetter(heart, {}).Shaped().Glyphs.at(0);
+        EXPECT_EQ(font.Face(glyph.Face).IsColored(), isColored) << heart;
+        EXPECT_NE(glyph.Index, 0u) << heart;
+    }
 }
 
 TEST(TypesetterTest, ArabicJoinsAndReadsFromTheRightAndVowelSignsStandWhereTheyAreWritten) {
