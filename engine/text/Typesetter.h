@@ -17,7 +17,7 @@ struct TextMesh {
     Rect Caret;
 };
 
-/// A glyph where it stands in its box.
+/// A glyph where it stands in its box. It points into its typesetter's text, and lasts as long.
 struct PlacedGlyph {
     const ShapedGlyph* Source;
     const TextCluster* Cluster; ///< whose tint it takes
