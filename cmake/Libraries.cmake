@@ -11,6 +11,8 @@ pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
 pkg_check_modules(Png REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(FreeType REQUIRED IMPORTED_TARGET freetype2)
+# Shaping, the order of right-to-left text, and where a cluster and a line may end.
+pkg_check_modules(Shaping REQUIRED IMPORTED_TARGET harfbuzz fribidi icu-uc)
 pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Crypto REQUIRED IMPORTED_TARGET libcrypto)
@@ -24,5 +26,5 @@ pkg_check_modules(Redis REQUIRED IMPORTED_TARGET hiredis)
 # These only repeat feature macros that C++ has anyway, and would keep the precompiled header from being used.
 set_target_properties(PkgConfig::Sdl PkgConfig::Rsvg PkgConfig::Redis PROPERTIES INTERFACE_COMPILE_OPTIONS "")
 
-set(ENGINE_LIBRARIES PkgConfig::Sdl PkgConfig::Gles PkgConfig::FreeType PkgConfig::Sqlite PkgConfig::Curl
+set(ENGINE_LIBRARIES PkgConfig::Sdl PkgConfig::Gles PkgConfig::FreeType PkgConfig::Shaping PkgConfig::Sqlite PkgConfig::Curl
     PkgConfig::Crypto PkgConfig::Png PkgConfig::Zip spdlog::spdlog Threads::Threads)

@@ -5,6 +5,8 @@
 #include "engine/platform/Paths.h"
 #include "engine/text/FontFiles.h"
 
+#include <unicode/uchar.h>
+
 namespace Orvane {
 namespace {
 
@@ -15,6 +17,21 @@ struct Fonts {
     Ptr<Font> Default;
     Event<Font> TextureRebuilt;
 };
+
+/// Whether a cluster asks to be drawn as an emoji's picture, in colour, or as a plain sign; none when it does not say.
+/// A picture is asked for by the selector for it, or by a character that is a picture unless told otherwise, such as a
+/// face, a skin tone or half a flag.
+std::optional<bool> AsksForColour(std::u32string_view rCluster) {
+    constexpr char32_t AsPicture = 0xFE0F;
+    constexpr char32_t AsSign = 0xFE0E;
+    if (rCluster.find(AsSign) != std::u32string_view::npos)
+        return false;
+    if (std::ranges::any_of(rCluster, [](char32_t nCode) {
+            return nCode == AsPicture || u_hasBinaryProperty(nCode, UCHAR_EMOJI_PRESENTATION);
+        }))
+        return true;
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -46,18 +63,23 @@ void Font::CheckFiles() {
             FontFace{mFiles[index]};
 }
 
-bool Font::Has(char32_t nCode) {
-    return FindFace(nCode) != nullptr;
-}
-
-float Font::Advance(char32_t nCode) {
-    const auto found = mAdvances.find(nCode);
-    return found != mAdvances.end() ? found->second : mAdvances[nCode] = FaceWith(nCode).Advance(nCode);
+std::uint16_t Font::FaceFor(std::u32string_view rCluster) {
+    if (rCluster.empty())
+        return 0;
+    const auto drawsItself = [](char32_t nCode) {
+        return !u_hasBinaryProperty(nCode, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+    };
+    if (const std::optional<bool> isColored = AsksForColour(rCluster))
+        if (const auto face = FirstFaceWith(rCluster, drawsItself, isColored))
+            return *face;
+    if (const auto face = FirstFaceWith(rCluster, drawsItself))
+        return *face;
+    return FirstFaceWith(rCluster, [&](char32_t nCode) { return nCode == rCluster.front(); }).value_or(0);
 }
 
 const Glyph* Font::GlyphFor(const GlyphKey& rKey) {
     const Glyph* glyph = mAtlas.Find(rKey);
-    return glyph ? glyph : mAtlas.Add(rKey, FaceWith(rKey.Code).Draw(rKey));
+    return glyph ? glyph : mAtlas.Add(rKey, Face(rKey.Face).Draw(rKey));
 }
 
 void Font::RebuildTexture() {
@@ -65,21 +87,20 @@ void Font::RebuildTexture() {
 }
 
 FontFace& Font::Face(size_t nIndex) {
-    std::optional<FontFace>& face = mFaces[nIndex];
+    std::optional<FontFace>& face = mFaces.at(nIndex);
     return face ? *face : face.emplace(mFiles[nIndex]);
 }
 
-FontFace* Font::FindFace(char32_t nCode) {
-    for (size_t index = 0; index < mFaces.size(); ++index)
-        if (Face(index).Has(nCode))
-            return &Face(index);
-    return nullptr;
-}
-
-/// A character that no file has gets the first one's placeholder.
-FontFace& Font::FaceWith(char32_t nCode) {
-    FontFace* face = FindFace(nCode);
-    return face ? *face : Face(0);
+template <typename Test>
+std::optional<std::uint16_t> Font::FirstFaceWith(std::u32string_view rCluster, Test&& rTest,
+                                                 std::optional<bool> bIsColored) {
+    for (size_t index = 0; index < mFaces.size(); ++index) {
+        const FontFace& face = Face(index);
+        if (bIsColored.value_or(face.IsColored()) == face.IsColored() &&
+            std::ranges::all_of(rCluster, [&](char32_t nCode) { return !rTest(nCode) || face.Has(nCode); }))
+            return static_cast<std::uint16_t>(index);
+    }
+    return std::nullopt;
 }
 
 } // namespace Orvane

@@ -6,11 +6,11 @@
 #include "engine/text/GlyphAtlas.h"
 
 #include <optional>
-#include <unordered_map>
+#include <string_view>
 
 namespace Orvane {
 
-/// Font files in order of preference, each opened when a character first needs it, and the texture of their glyphs.
+/// Font files in order of preference, each opened when a text first needs it, and the texture of their glyphs.
 class Font : public Asset {
 public:
     explicit Font(std::vector<std::filesystem::path> rFiles);
@@ -24,10 +24,12 @@ public:
     /// that no text has needed yet is let go again: the fallbacks for other scripts are large, and most runs never
     /// draw from them.
     void CheckFiles();
-    /// Whether one of its files draws the character; one that none has is drawn as the first file's placeholder.
-    bool Has(char32_t nCode);
-    /// In ems.
-    float Advance(char32_t nCode);
+    /// Which file draws a cluster, the characters that a reader sees as one, so that all of it comes from one design:
+    /// the first that has every character of it that draws something of its own (not the joiners and selectors), a
+    /// file of pictures in colour first for an emoji and one of plain glyphs for a sign that asks for it; else the
+    /// first that has its first character. A cluster that none has is drawn as the first file's placeholder.
+    std::uint16_t FaceFor(std::u32string_view rCluster);
+    FontFace& Face(size_t nIndex);
     float Ascent() { return Face(0).Ascent(); }
     float LineHeight() { return Face(0).LineHeight(); }
 
@@ -38,14 +40,14 @@ public:
     void RebuildTexture();
 
 private:
-    FontFace& Face(size_t nIndex);
-    /// The first file that has the character, opened; null when none has.
-    FontFace* FindFace(char32_t nCode);
-    FontFace& FaceWith(char32_t nCode);
+    /// The first file, opened, that has every character that passes the test, among those of pictures in colour or
+    /// of plain glyphs when bIsColored says; none when no file has.
+    template <typename Test>
+    std::optional<std::uint16_t> FirstFaceWith(std::u32string_view rCluster, Test&& rTest,
+                                               std::optional<bool> bIsColored = std::nullopt);
 
     std::vector<std::filesystem::path> mFiles;
     std::vector<std::optional<FontFace>> mFaces;
-    std::unordered_map<char32_t, float> mAdvances;
     GlyphAtlas mAtlas;
 };
 

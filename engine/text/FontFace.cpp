@@ -7,6 +7,7 @@
 #include FT_GLYPH_H
 #include FT_OUTLINE_H
 #include FT_STROKER_H
+#include <hb.h>
 
 namespace Orvane {
 namespace {
@@ -63,10 +64,6 @@ GlyphPicture BlankPictureFor(const FT_Outline& rShape, FT_Pos nMargin) {
     return {Bitmap(high.x - low.x, high.y - low.y, Color32::From(Color::White.WithAlpha(0))), low};
 }
 
-float InEms(FT_Face rFace, FT_Pos nFontUnits) {
-    return static_cast<float>(nFontUnits) / static_cast<float>(rFace->units_per_EM);
-}
-
 /// The mean of the pixels of a picture in colour that fall in a rectangle, in straight colour. FreeType gives blue,
 /// green, red and coverage, the colours already multiplied by coverage.
 Color32 MeanOf(const FT_Bitmap& rBitmap, glm::ivec2 rLow, glm::ivec2 rHigh) {
@@ -103,11 +100,16 @@ GlyphPicture ScaleColored(const FT_Bitmap& rBitmap, glm::vec2 rCorner, float fSc
 
 } // namespace
 
-FontFace::FontFace(const std::filesystem::path& rFile) : mLibrary(nullptr, FT_Done_FreeType) {
+FontFace::FontFace(const std::filesystem::path& rFile)
+    : mFile(hb_blob_create_from_file_or_fail(rFile.c_str()), hb_blob_destroy), mShaper(nullptr, hb_font_destroy),
+      mLibrary(nullptr, FT_Done_FreeType) {
     FT_Library library = nullptr;
     FT_Init_FreeType(&library);
     mLibrary.reset(library);
-    if (!library || FT_New_Face(library, rFile.c_str(), 0, &mFace) != 0)
+    unsigned size = 0;
+    const char* bytes = mFile ? hb_blob_get_data(mFile.get(), &size) : nullptr;
+    if (!library || !bytes ||
+        FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes), size, 0, &mFace) != 0)
         throw IoError("Cannot read the font {0}", rFile.string());
     // Coloured emoji come as pictures at a few sizes rather than as shapes; the largest is scaled to each size asked.
     if (!FT_IS_SCALABLE(mFace)) {
@@ -115,26 +117,34 @@ FontFace::FontFace(const std::filesystem::path& rFile) : mLibrary(nullptr, FT_Do
             throw IoError("Cannot read the font {0}", rFile.string());
         mPicturePixels = static_cast<float>(mFace->size->metrics.y_ppem);
     }
+    // The shaper reads the same bytes, and measures in the font's own units, which InEms turns into ems.
+    hb_face_t* face = hb_face_create(mFile.get(), 0);
+    mShaper.reset(hb_font_create(face));
+    // A font of pictures has no units of its own for FreeType, but the shaper reads them from its tables.
+    mUnitsPerEm = static_cast<float>(hb_face_get_upem(face));
+    hb_font_set_scale(mShaper.get(), static_cast<int>(mUnitsPerEm), static_cast<int>(mUnitsPerEm));
+    hb_face_destroy(face);
 }
 
 bool FontFace::Has(char32_t nCode) const {
-    return FT_Get_Char_Index(mFace, nCode) != 0;
+    return GlyphIndex(nCode) != 0;
 }
 
-float FontFace::Advance(char32_t nCode) const {
-    if (IsColored())
-        return FT_Load_Char(mFace, nCode, FT_LOAD_COLOR) == 0
-                   ? static_cast<float>(mFace->glyph->advance.x) / UnitsPerPixel / mPicturePixels
-                   : 0;
-    return FT_Load_Char(mFace, nCode, FT_LOAD_NO_SCALE) == 0 ? InEms(mFace, mFace->glyph->advance.x) : 0;
+std::uint32_t FontFace::GlyphIndex(char32_t nCode) const {
+    hb_codepoint_t glyph = 0;
+    return hb_font_get_nominal_glyph(mShaper.get(), nCode, &glyph) ? glyph : 0;
+}
+
+float FontFace::InEms(int nFontUnits) const {
+    return static_cast<float>(nFontUnits) / mUnitsPerEm;
 }
 
 float FontFace::Ascent() const {
-    return InEms(mFace, mFace->ascender);
+    return InEms(mFace->ascender);
 }
 
 float FontFace::LineHeight() const {
-    return InEms(mFace, mFace->ascender - mFace->descender);
+    return InEms(mFace->ascender - mFace->descender);
 }
 
 GlyphPicture FontFace::Draw(const GlyphKey& rKey) const {
@@ -142,7 +152,7 @@ GlyphPicture FontFace::Draw(const GlyphKey& rKey) const {
         return DrawColored(rKey);
     const FT_Pos size = rKey.Size * UnitsPerStep;
     if (FT_Set_Char_Size(mFace, 0, size, 0, 0) != 0 ||
-        FT_Load_Char(mFace, rKey.Code, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
+        FT_Load_Glyph(mFace, rKey.Index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
         return {};
     FT_Outline& shape = mFace->glyph->outline;
     if (shape.n_points == 0)
@@ -163,7 +173,7 @@ GlyphPicture FontFace::Draw(const GlyphKey& rKey) const {
 
 /// Neither bold nor slanted nor outlined: a picture in colour stands out from an outlined text as it is.
 GlyphPicture FontFace::DrawColored(const GlyphKey& rKey) const {
-    if (rKey.Outline > 0 || FT_Load_Char(mFace, rKey.Code, FT_LOAD_COLOR) != 0)
+    if (rKey.Outline > 0 || FT_Load_Glyph(mFace, rKey.Index, FT_LOAD_COLOR) != 0)
         return {};
     const FT_GlyphSlot slot = mFace->glyph;
     if (slot->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA || slot->bitmap.width == 0)

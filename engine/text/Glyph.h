@@ -3,14 +3,16 @@
 #include "engine/render/Bitmap.h"
 
 #include <compare>
+#include <cstdint>
 
 namespace Orvane {
 
-/// Which picture of a character is wanted. Lengths are in quarter pixels, so that near sizes share their pictures.
+/// Which picture of a glyph is wanted. Lengths are in quarter pixels, so that near sizes share their pictures.
 struct GlyphKey {
     static constexpr int StepsPerPixel = 4;
 
-    char32_t Code = 0;
+    std::uint16_t Face = 0;  ///< which of its font's files
+    std::uint32_t Index = 0; ///< in that file
     int Size = 0;
     int Outline = 0; ///< how far the shape is grown on every side
     int Shift = 0;   ///< how far right of a pixel's edge the pen stands
@@ -20,14 +22,14 @@ struct GlyphKey {
     auto operator<=>(const GlyphKey&) const = default;
 };
 
-/// A character drawn in white, for a tint to colour, or in its own colours, as an emoji.
+/// A glyph drawn in white, for a tint to colour, or in its own colours, as an emoji.
 struct GlyphPicture {
     Bitmap Pixels;
     glm::ivec2 Corner{0}; ///< its bottom left, in pixels from the pen
     bool IsColored = false;
 };
 
-/// A character in the font's texture.
+/// A glyph in the font's texture.
 struct Glyph {
     Rect Area; ///< in pixels from the pen; empty for a blank
     Rect Uv;

@@ -1,6 +1,6 @@
 #include "engine/text/Typesetter.h"
 
-#include "engine/text/DrawingOrder.h"
+#include "engine/text/Bidi.h"
 #include "engine/text/Font.h"
 
 #include <limits>
@@ -12,7 +12,7 @@ constexpr float Unlimited = std::numeric_limits<float>::infinity();
 constexpr float FitTolerance = 0.05f;
 /// Larger glyphs are drawn at this size and stretched, so that a few of them cannot fill the font's texture.
 constexpr float LargestGlyphPixels = 256;
-/// Below this size, letters that stand on whole pixels look unevenly spaced, so they may stand on half ones.
+/// Below this size, glyphs that stand on whole pixels look unevenly spaced, so they may stand on half ones.
 constexpr float SmallGlyphPixels = 32;
 
 int InSteps(float fPixels) {
@@ -23,17 +23,33 @@ float Widest(const std::vector<TextLine>& rLines) {
     return std::ranges::max(rLines, {}, &TextLine::Width).Width;
 }
 
+/// The glyphs of a run, drawn from left to right, that belong to clusters [nFirst, nEnd).
+std::span<const ShapedGlyph> Within(const ShapedText& rText, const GlyphRun& rRun, size_t nFirst, size_t nEnd) {
+    const std::span<const ShapedGlyph> glyphs(rText.Glyphs.begin() + rRun.FirstGlyph,
+                                              rText.Glyphs.begin() + rRun.EndGlyph);
+    // A run that reads from the right is drawn from its last cluster on.
+    const bool isTurned = rRun.Level % 2 != 0;
+    const auto isBefore = [&](size_t nCluster) { return isTurned ? nCluster >= nEnd : nCluster < nFirst; };
+    const auto isInside = [&](size_t nCluster) { return isTurned ? nCluster >= nFirst : nCluster < nEnd; };
+    const auto start = std::ranges::partition_point(glyphs, isBefore, &ShapedGlyph::Cluster);
+    const auto end = std::ranges::partition_point(std::span(start, glyphs.end()), isInside, &ShapedGlyph::Cluster);
+    return {start, end};
+}
+
 } // namespace
 
 Typesetter::Typesetter(std::string_view rText, TextSettings rSettings)
     : mSettings(std::move(rSettings)), mFont(mSettings.Typeface ? mSettings.Typeface : Font::Default()),
-      mLetters(ReadLetters(rText, mSettings, *mFont)) {
-    if (mSettings.Vertical == VerticalOverflow::Truncate)
-        mEllipsis = ReadLetters("…", mSettings, *mFont).at(0);
+      mText(ShapedText::Of(rText, mFont, mSettings.RichText)) {
+    if (mSettings.Vertical != VerticalOverflow::Truncate)
+        return;
+    mEllipsis = ShapedText::Of("…", mFont, false);
+    for (const TextCluster& cluster : mEllipsis->Clusters)
+        mEllipsisWidth += cluster.Advance;
 }
 
 float Typesetter::PreferredWidth() const {
-    return Widest(BreakLines(mLetters, Unlimited)) * mSettings.Size;
+    return Widest(BreakLines(mText->Clusters, Unlimited)) * mSettings.Size;
 }
 
 float Typesetter::PreferredHeight(float fWidth) const {
@@ -41,19 +57,18 @@ float Typesetter::PreferredHeight(float fWidth) const {
 }
 
 void Typesetter::Build(const Rect& rBox, float fPixelsPerUnit, TextMesh& rMesh) const {
-    rMesh.Size = mSettings.BestFit ? BestSize(rBox.Size) : mSettings.Size;
-    const std::vector<PlacedLetter> letters = Place(rBox, rMesh);
-    if (FillMesh(letters, fPixelsPerUnit, rMesh))
+    const std::vector<PlacedGlyph> glyphs = Place(rBox, rMesh);
+    if (FillMesh(glyphs, fPixelsPerUnit, rMesh))
         return;
     mFont->RebuildTexture();
     // The listeners may fill the new texture in turn. They are told once this mesh has got its share of it.
-    FillMesh(letters, fPixelsPerUnit, rMesh);
+    FillMesh(glyphs, fPixelsPerUnit, rMesh);
     Font::TextureRebuilt().Invoke(*mFont);
 }
 
 std::vector<TextLine> Typesetter::Lines(float fWidth, float fSize) const {
     const bool wraps = mSettings.Horizontal == HorizontalOverflow::Wrap && fSize > 0;
-    return BreakLines(mLetters, wraps ? fWidth / fSize : Unlimited);
+    return BreakLines(mText->Clusters, wraps ? fWidth / fSize : Unlimited);
 }
 
 float Typesetter::Height(size_t nLines, float fSize) const {
@@ -73,9 +88,8 @@ float Typesetter::BestSize(Vec2 rBoxSize) const {
     return size;
 }
 
-/// Also notes the number of lines and the caret in rMesh.
-std::vector<Typesetter::PlacedLetter> Typesetter::Place(const Rect& rBox, TextMesh& rMesh) const {
-    const float size = rMesh.Size;
+std::vector<PlacedGlyph> Typesetter::Place(const Rect& rBox, TextMesh& rMesh) const {
+    const float size = rMesh.Size = mSettings.BestFit ? BestSize(rBox.Size) : mSettings.Size;
     std::vector<TextLine> lines = Lines(rBox.Size.x, size);
     const size_t lineCount = lines.size();
     if (mSettings.Vertical == VerticalOverflow::Truncate)
@@ -90,48 +104,74 @@ std::vector<Typesetter::PlacedLetter> Typesetter::Place(const Rect& rBox, TextMe
     const Vec2 anchor = AnchorFraction(mSettings.Alignment);
     const float lineHeight = Height(1, size);
     float top = rBox.At(anchor).y + Height(lines.size(), size) * (1 - anchor.y);
-    std::vector<PlacedLetter> letters;
-    letters.reserve(mLetters.size());
+    std::vector<PlacedGlyph> glyphs;
+    glyphs.reserve(mText->Glyphs.size());
     for (const TextLine& line : lines) {
-        Vec2 pen(rBox.At(anchor).x - line.Width * size * anchor.x, top - mFont->Ascent() * size);
-        for (const Letter* letter : InDrawingOrder(line.Letters)) {
-            letters.push_back({letter, pen});
-            pen.x += letter->Advance * size;
-        }
-        if (isCut && &line == &lines.back()) {
-            letters.push_back({&mEllipsis, pen});
-            pen.x += mEllipsis.Advance * size;
-        }
-        rMesh.Caret = {{pen.x, top - lineHeight}, {0, lineHeight}};
+        const Vec2 start(rBox.At(anchor).x - line.Width * size * anchor.x, top - mFont->Ascent() * size);
+        const Vec2 end = PlaceLine(line, isCut && &line == &lines.back(), start, size, glyphs);
+        rMesh.Caret = {{end.x, top - lineHeight}, {0, lineHeight}};
         top -= lineHeight * mSettings.LineSpacing;
     }
-    return letters;
+    return glyphs;
 }
 
 TextLine Typesetter::Elided(const TextLine& rLine, float fWidth) const {
-    const Letter* const start = rLine.Letters.data();
-    const Letter* const end = mLetters.data() + mLetters.size();
-    const Letter* cut = start;
-    float width = mEllipsis.Advance;
-    while (cut != end && cut->Code != U'\n' && width + cut->Advance <= fWidth)
-        width += (cut++)->Advance;
-    while (cut != start && cut[-1].Code == U' ')
-        width -= (--cut)->Advance;
-    return {.Letters = {start, cut}, .Width = width, .SplitsWord = true};
+    const std::vector<TextCluster>& clusters = mText->Clusters;
+    size_t cut = rLine.First;
+    float width = mEllipsisWidth;
+    while (cut < clusters.size() && !clusters[cut].IsLineFeed && width + clusters[cut].Advance <= fWidth)
+        width += clusters[cut++].Advance;
+    while (cut > rLine.First && clusters[cut - 1].IsSpace)
+        width -= clusters[--cut].Advance;
+    return {.First = rLine.First, .End = cut, .Width = width, .SplitsWord = true};
+}
+
+Vec2 Typesetter::PlaceLine(const TextLine& rLine, bool bIsCut, Vec2 rPen, float fSize,
+                           std::vector<PlacedGlyph>& rGlyphs) const {
+    struct Piece {
+        const ShapedText* Text;
+        std::span<const ShapedGlyph> Glyphs;
+    };
+    std::vector<Piece> pieces;
+    std::vector<std::uint8_t> levels;
+    const std::vector<GlyphRun>& runs = mText->Runs;
+    const auto first =
+        std::ranges::partition_point(runs, [&](const GlyphRun& rRun) { return rRun.EndCluster <= rLine.First; });
+    for (auto run = first; run != runs.end() && run->FirstCluster < rLine.End; ++run) {
+        const std::span<const ShapedGlyph> glyphs = Within(*mText, *run, rLine.First, rLine.End);
+        if (!glyphs.empty()) {
+            pieces.push_back({mText.get(), glyphs});
+            levels.push_back(run->Level);
+        }
+    }
+    if (bIsCut) {
+        // At the end of the line as it is read: on the left of a line that reads from the right.
+        const std::vector<TextCluster>& clusters = mText->Clusters;
+        pieces.push_back({mEllipsis.get(), mEllipsis->Glyphs});
+        levels.push_back(rLine.First < clusters.size() ? clusters[rLine.First].ParagraphLevel : 0);
+    }
+    for (const size_t index : Bidi::VisualOrder(levels)) {
+        const auto& [text, glyphs] = pieces[index];
+        for (const ShapedGlyph& glyph : glyphs) {
+            rGlyphs.push_back({&glyph, &text->Clusters[glyph.Cluster], rPen + glyph.Offset * fSize});
+            rPen.x += glyph.Advance * fSize;
+        }
+    }
+    return rPen;
 }
 
 /// False when the font's texture ran out of room.
-bool Typesetter::FillMesh(std::span<const PlacedLetter> rLetters, float fPixelsPerUnit, TextMesh& rMesh) const {
+bool Typesetter::FillMesh(std::span<const PlacedGlyph> rGlyphs, float fPixelsPerUnit, TextMesh& rMesh) const {
     rMesh.Quads.Clear();
     rMesh.Glyphs = mFont->GetTexture();
     if (rMesh.Size <= 0 || !(fPixelsPerUnit > 0))
         return true;
     const float scale = std::min(fPixelsPerUnit, LargestGlyphPixels / rMesh.Size);
-    return (mSettings.OutlineWidth <= 0 || AddGlyphs(rLetters, scale, true, rMesh)) &&
-           AddGlyphs(rLetters, scale, false, rMesh);
+    return (mSettings.OutlineWidth <= 0 || AddGlyphs(rGlyphs, scale, true, rMesh)) &&
+           AddGlyphs(rGlyphs, scale, false, rMesh);
 }
 
-bool Typesetter::AddGlyphs(std::span<const PlacedLetter> rLetters, float fPixelsPerUnit, bool bOutlines,
+bool Typesetter::AddGlyphs(std::span<const PlacedGlyph> rGlyphs, float fPixelsPerUnit, bool bOutlines,
                            TextMesh& rMesh) const {
     const FontStyle style = mSettings.Style;
     GlyphKey key{.Size = InSteps(rMesh.Size * fPixelsPerUnit),
@@ -140,10 +180,11 @@ bool Typesetter::AddGlyphs(std::span<const PlacedLetter> rLetters, float fPixels
                  .IsItalic = style == FontStyle::Italic || style == FontStyle::BoldAndItalic};
     const float placesPerPixel = rMesh.Size * fPixelsPerUnit < SmallGlyphPixels ? 2 : 1;
 
-    for (const auto& [letter, pen] : rLetters) {
+    for (const auto& [source, cluster, pen] : rGlyphs) {
         const float x = std::round(pen.x * fPixelsPerUnit * placesPerPixel) / placesPerPixel;
         const Vec2 pixel(std::floor(x), std::round(pen.y * fPixelsPerUnit));
-        key.Code = letter->Code;
+        key.Face = source->Face;
+        key.Index = source->Index;
         key.Shift = InSteps(x - pixel.x);
         const Glyph* glyph = mFont->GlyphFor(key);
         if (!glyph)
@@ -151,10 +192,11 @@ bool Typesetter::AddGlyphs(std::span<const PlacedLetter> rLetters, float fPixels
         if (glyph->Area.IsEmpty())
             continue;
         const Rect area{(pixel + glyph->Area.Min) / fPixelsPerUnit, glyph->Area.Size / fPixelsPerUnit};
-        const Color tint = bOutlines          ? mSettings.OutlineTint * Color::White.WithAlpha(letter->Tint.A)
-                           : glyph->IsColored ? Color::White.WithAlpha(letter->Tint.A)
-                                              : letter->Tint;
-        rMesh.Quads.AddQuad(area, glyph->Uv, Color32::From(tint));
+        const Color tint = cluster->Tint ? cluster->Tint->ToColor().WithAlpha(mSettings.Tint.A) : mSettings.Tint;
+        const Color drawn = bOutlines          ? mSettings.OutlineTint * Color::White.WithAlpha(tint.A)
+                            : glyph->IsColored ? Color::White.WithAlpha(tint.A)
+                                               : tint;
+        rMesh.Quads.AddQuad(area, glyph->Uv, Color32::From(drawn));
     }
     return true;
 }

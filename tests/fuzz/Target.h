@@ -28,10 +28,12 @@ std::unique_ptr<Target> MakeVersionsTarget();
 std::unique_ptr<Target> MakeBundlesTarget();
 std::unique_ptr<Target> MakePacketsTarget();
 std::unique_ptr<Target> MakeLeaderboardTarget();
+std::unique_ptr<Target> MakeNamesTarget();
 
 inline const std::map<std::string, TargetMaker> Targets = {
     {"records", &MakeRecordsTarget}, {"tables", &MakeTablesTarget},   {"versions", &MakeVersionsTarget},
     {"bundles", &MakeBundlesTarget}, {"packets", &MakePacketsTarget}, {"leaderboard", &MakeLeaderboardTarget},
+    {"names", &MakeNamesTarget},
 };
 
 /// Throws something that no reader's refusal can be mistaken for.

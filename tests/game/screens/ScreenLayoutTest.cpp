@@ -65,8 +65,9 @@ protected:
     /// Each shown text whose capitals are drawn less than SmallestLetters pixels high, with its path and that height.
     static std::vector<std::string> SmallTexts(const SceneObject& rView) {
         constexpr int MeasuredPixels = 200;
+        Font& font = *Font::Default();
         const Glyph& capital =
-            *Font::Default()->GlyphFor({.Code = U'H', .Size = MeasuredPixels * GlyphKey::StepsPerPixel});
+            *font.GlyphFor({.Index = font.Face(0).GlyphIndex(U'H'), .Size = MeasuredPixels * GlyphKey::StepsPerPixel});
         // Less the clear pixel that a glyph's picture has above and below.
         const float capitalHeight = (capital.Area.Size.y - 2) / MeasuredPixels;
         const SceneObject& canvas = *rView.GetComponentInParent<Canvas>()->Owner();
