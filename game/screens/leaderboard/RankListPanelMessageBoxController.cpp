@@ -1,5 +1,6 @@
 #include "game/screens/leaderboard/RankListPanelMessageBoxController.h"
 
+#include "core/util/GoldLimit.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "game/flow/LogicUtilTool.h"
@@ -62,7 +63,9 @@ void RankListPanelMessageBoxController::OnBtnTabChanged_Clicked(const EventArg& 
 }
 
 void RankListPanelMessageBoxController::RequestScoreRankInfo() {
-    Request(GoldTab, {UpdateRankParam::ScoreBoard, OwnEntry(Player::Instance().Data().Gold)});
+    // The boards refuse what no player could read; a player with more still stands at the top, as the most there is.
+    const double score = std::min(Player::Instance().Data().Gold, Orvane::Core::GoldLimit::Largest);
+    Request(GoldTab, {UpdateRankParam::ScoreBoard, OwnEntry(score)});
 }
 
 void RankListPanelMessageBoxController::RequestCatTypeRankInfo() {

@@ -139,6 +139,18 @@ TEST_F(LeaderboardPanelTest, ShowsBothBoardsOfTheRealServiceInOrderWithTheOwnPla
     EXPECT_EQ(LastSound(), "ui_close");
 }
 
+TEST_F(LeaderboardPanelTest, GoldBeyondWhatTheBoardsTakeStandsOnThemAsTheMostThatCanBeShown) {
+    const TempFolder folder;
+    const LeaderboardProcess service(folder / "boards.db");
+    Data().Name = "Me";
+    Data().Gold = 1e300;
+
+    OpenAgainst(service.Url());
+    AwaitReplies(1);
+    EXPECT_EQ(OwnRank(), "1");
+    EXPECT_THAT(Board(), ElementsAre("1 Me 999.99Ml"));
+}
+
 TEST_F(LeaderboardPanelTest, ALateReplyForTheOtherBoardIsDropped) {
     SlowService service;
     OpenAgainst(service.Url());
