@@ -66,13 +66,15 @@ private:
 
 /// A text for the log: long ones are cut.
 std::string Shortened(std::string_view rText);
+/// A text value for the log, in quotes so that an empty one shows: long ones are cut.
+std::string Quoted(std::string_view rText);
 /// How the node stands in the log: its text, or what kind of node it is.
 std::string Shown(const JsonNode& rNode);
 
 template <class T>
 std::string TextOf(const T& rValue) {
     if constexpr (std::same_as<T, std::string>)
-        return Shortened(rValue);
+        return Quoted(rValue);
     else if constexpr (std::same_as<T, bool>)
         return rValue ? "True" : "False";
     else

@@ -280,7 +280,7 @@ protected:
              "PlayerData is damaged.*Diamond is given twice.*taken from the copy of"},
             {"NameOfFiftyMegabytes",
              EditFirst(PlayerKey, R"("Name":"[^"]*")", "\"Name\":\"" + std::string(50 << 20, 'x') + "\""), false,
-             "PlayerData is damaged.*Name is x+\\.\\.\\. \\(52428800 bytes\\), longer than 64 bytes.*taken from the "
+             "PlayerData is damaged.*Name is \"x+\\.\\.\\.\" \\(52428800 bytes\\), longer than 64 bytes.*taken from the "
              "copy of"},
             {"OldConsoleDiamonds", OldConsoleWrote(R"("Diamond":"\d+")", R"("Diamond":"-3")"), false,
              "PlayerData is damaged \\(Diamond is -3, outside 0 to 2147483647\\), and no earlier copy holds a good "
