@@ -3,7 +3,6 @@
 #include "core/json/JsonArray.h"
 #include "core/json/JsonData.h"
 #include "core/json/JsonEscape.h"
-#include "core/json/JsonParser.h"
 
 #include <algorithm>
 #include <cctype>
@@ -16,6 +15,11 @@ namespace {
 using Position = std::size_t;
 
 constexpr std::string_view Null = "null";
+/// A value is read this many lists and objects deep, and a break followed half as deep, both more than a record has:
+/// each candidate for a fresh start reads as deep as that, and each level of a break reads its span again, so a text
+/// nested deeply on purpose costs no more than a few readings.
+constexpr std::size_t DeepestRead = 16;
+constexpr std::size_t DeepestSalvage = DeepestRead / 2;
 
 /// A member of an object, or an element of a list, read whole.
 struct Item {
@@ -106,7 +110,7 @@ Ptr<JsonNode> Salvager::ReadValue(Position nAt, Position nLimit, std::size_t nDe
         rEnd = nAt + Null.size();
         return JsonData::Null();
     }
-    if ((opening != '{' && opening != '[') || nDepth >= JsonParser::MaxDepth)
+    if ((opening != '{' && opening != '[') || nDepth >= DeepestRead)
         return nullptr;
     const bool isObject = opening == '{';
     const char closing = isObject ? '}' : ']';
@@ -175,7 +179,8 @@ bool Salvager::IsWholeFrom(const Span& rSpan, Position nAt, std::unordered_map<P
 /// of the next enclose what lies between them, a comma as often as not, which no good text starts with.
 bool IsPlainWord(std::string_view rText) {
     return std::ranges::all_of(rText, [](char nCharacter) {
-        return std::isalnum(static_cast<unsigned char>(nCharacter)) || std::string_view("_.+-").find(nCharacter) != std::string_view::npos;
+        return std::isalnum(static_cast<unsigned char>(nCharacter)) ||
+               std::string_view("_.+-").find(nCharacter) != std::string_view::npos;
     });
 }
 
@@ -195,7 +200,7 @@ Position Salvager::NextWhole(const Span& rSpan, Position nFrom, std::unordered_m
 
 Ptr<JsonNode> Salvager::Salvage(const Span& rSpan) {
     std::vector<Item> items;
-    if (rSpan.Depth >= JsonParser::MaxDepth)
+    if (rSpan.Depth >= DeepestSalvage)
         return MakeContainer(rSpan.IsObject, {});
     std::unordered_map<Position, bool> known;
     Position next = rSpan.Begin;

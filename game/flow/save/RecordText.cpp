@@ -42,8 +42,7 @@ Ptr<JsonClass> Salvage(const std::string& rText, FieldReading& rReading) {
     // A text cut short reads whole up to where it ends.
     const std::string where =
         salvage.Breaks.empty() ? "cut short" : fmt::format("broken at byte {0}", salvage.Breaks.front());
-    rReading.Note("Its text", where, "where it no longer parses",
-                  "what is whole of its text is read member by member");
+    rReading.Note("Its text", where, "where it no longer parses", "what is whole of its text is read member by member");
     return salvage.Object;
 }
 

@@ -92,14 +92,15 @@ void Judge(RecordState& rRecord, std::optional<int> nCurrentPlanetId) {
     rRecord.Stored = ReadAt(rRecord, rRecord.IsInStore ? std::optional(rRecord.Text) : std::nullopt, nCurrentPlanetId);
 }
 
-/// The player's current planet is unlocked, and no planet after it is. Records that are lost count for nothing.
+/// The player's current planet is unlocked, and no planet after the next is: a move unlocks the next one just before
+/// the player's record follows, so that one may be either. Records that are lost count for nothing.
 bool Agree(const std::vector<RecordState>& rRecords) {
     const std::optional<int> current = rRecords.front().IsGood() ? CurrentPlanetIn(rRecords.front()) : std::nullopt;
     if (!current)
         return true;
     for (const RecordState& record : rRecords | std::views::drop(1)) {
         const int planetID = record.Saved.Place.PlanetID;
-        if (!record.IsGood() || planetID < *current)
+        if (!record.IsGood() || planetID < *current || planetID == *current + 1)
             continue;
         const RecordReading reading = ReadAt(record, record.Text, std::nullopt);
         if (reading.As<PlanetData>().IsUnlock != (planetID == *current))

@@ -100,10 +100,8 @@ protected:
                 for (const MemberSpan& member : members) {
                     if (member.Name == "Checksum" || (at >= member.Begin && at < member.End))
                         continue;
-                    EXPECT_EQ(values.contains(member.Name) ? values.at(member.Name) : "lost",
-                              whole.at(member.Name))
-                        << member.Name << " after a flip of bit " << bit << " at byte " << at << ": "
-                        << flipped;
+                    EXPECT_EQ(values.contains(member.Name) ? values.at(member.Name) : "lost", whole.at(member.Name))
+                        << member.Name << " after a flip of bit " << bit << " at byte " << at << ": " << flipped;
                 }
             }
         }
