@@ -50,11 +50,12 @@ std::string TextOf(const JsonNode& rObject, const std::string& rName) {
     return text;
 }
 
-/// Rounded to the digits that a reply carries, which takes the very largest numbers out of range.
+/// Rounded to the 15 digits that the boards keep of a real, which takes the very largest numbers out of range.
 double ScoreOf(const JsonNode& rInfo) {
+    constexpr int KeptDigits = 15;
     std::optional<double> score = NumberText::Parse<double>(TextOf(rInfo, "score"));
     if (score)
-        score = NumberText::Parse<double>(NumberText::Format(*score));
+        score = NumberText::Parse<double>(fmt::format("{:.{}G}", *score, KeptDigits));
     if (!score || !std::isfinite(*score))
         throw FormatError("\"score\" is not a finite number.");
     return *score;
