@@ -8,6 +8,7 @@
 #include <cctype>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 namespace Orvane::Core {
 namespace {
@@ -81,8 +82,18 @@ private:
     /// What can be read of the item that breaks at nAt and ends before nNext.
     void SalvageItem(const Span& rSpan, Position nAt, Position nNext, std::vector<Item>& rItems);
 
+    /// What stands for a value that was only scanned.
+    Ptr<JsonNode> Scanned(Ptr<JsonNode> rNode = nullptr) const;
+
     std::string_view mText;
+    /// Whether a reading only tells where a value ends, as a candidate for a fresh start needs, making no nodes.
+    mutable bool mIsScanning = false;
+    const Ptr<JsonNode> mScanned = JsonData::Null();
 };
+
+Ptr<JsonNode> Salvager::Scanned(Ptr<JsonNode> rNode) const {
+    return mIsScanning ? mScanned : std::move(rNode);
+}
 
 std::optional<std::string> Salvager::ReadString(Position nAt, Position nLimit, Position& rEnd) const {
     if (nAt >= nLimit || mText[nAt] != '"')
@@ -92,7 +103,8 @@ std::optional<std::string> Salvager::ReadString(Position nAt, Position nLimit, P
             ++at;
         } else if (mText[at] == '"') {
             rEnd = at + 1;
-            return JsonEscape::Unescape(mText.substr(nAt + 1, at - nAt - 1));
+            const std::string_view text = mText.substr(nAt + 1, at - nAt - 1);
+            return mIsScanning ? std::string(text) : JsonEscape::Unescape(text);
         }
     }
     return std::nullopt;
@@ -104,7 +116,9 @@ Ptr<JsonNode> Salvager::ReadValue(Position nAt, Position nLimit, std::size_t nDe
     const char opening = mText[nAt];
     if (opening == '"') {
         std::optional<std::string> text = ReadString(nAt, nLimit, rEnd);
-        return text ? std::make_shared<JsonData>(std::move(*text)) : nullptr;
+        if (!text)
+            return nullptr;
+        return mIsScanning ? mScanned : std::make_shared<JsonData>(std::move(*text));
     }
     if (mText.substr(nAt, std::min(Null.size(), nLimit - nAt)) == Null) {
         rEnd = nAt + Null.size();
@@ -118,17 +132,18 @@ Ptr<JsonNode> Salvager::ReadValue(Position nAt, Position nLimit, std::size_t nDe
     Position at = nAt + 1;
     if (at < nLimit && mText[at] == closing) {
         rEnd = at + 1;
-        return MakeContainer(isObject, {});
+        return Scanned(MakeContainer(isObject, {}));
     }
     while (true) {
         std::optional<Item> item = ReadItem(isObject, at, nLimit, nDepth + 1);
         if (!item || item->End >= nLimit)
             return nullptr;
         at = item->End;
-        items.push_back(std::move(*item));
+        if (!mIsScanning)
+            items.push_back(std::move(*item));
         if (mText[at] == closing) {
             rEnd = at + 1;
-            return MakeContainer(isObject, std::move(items));
+            return mIsScanning ? mScanned : MakeContainer(isObject, std::move(items));
         }
         if (mText[at++] != ',')
             return nullptr;
@@ -153,6 +168,7 @@ std::optional<Item> Salvager::ReadItem(bool bIsObject, Position nAt, Position nL
 bool Salvager::IsWholeFrom(const Span& rSpan, Position nAt, std::unordered_map<Position, bool>& rKnown) const {
     // Walked as a loop, for a list may have millions of elements.
     std::vector<Position> walked;
+    const bool wasScanning = std::exchange(mIsScanning, true);
     bool isWhole = false;
     for (Position at = nAt;;) {
         if (const auto known = rKnown.find(at); known != rKnown.end()) {
@@ -170,6 +186,7 @@ bool Salvager::IsWholeFrom(const Span& rSpan, Position nAt, std::unordered_map<P
             break;
         at = item->End + 1;
     }
+    mIsScanning = wasScanning;
     for (const Position at : walked)
         rKnown[at] = isWhole;
     return isWhole;

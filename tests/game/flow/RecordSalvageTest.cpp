@@ -1,7 +1,6 @@
 // A disk that flips one bit of a stored text, where no earlier copy helps: the flip may cost the member it falls in,
 // and nothing else.
 
-#include "core/json/JsonParser.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/flow/save/PlanetData.h"
 #include "game/flow/save/RecordText.h"
@@ -48,16 +47,16 @@ std::vector<MemberSpan> MembersOf(const std::string& rText) {
     return members;
 }
 
-/// Each member's value as the record that was read writes it again.
+/// Each member as the record that was read writes it again.
 template <class R>
 std::map<std::string, std::string> ValuesRead(const std::string& rText, const RecordPlace& rPlace) {
     const RecordReading reading = ReadRecordText<R>(rText, rPlace);
     std::map<std::string, std::string> values;
     if (!reading.Record)
         return values;
-    const Ptr<JsonNode> written = JsonParser::Parse(WriteRecordText(*reading.Record));
-    for (const std::string& name : written->Keys())
-        values[name] = written->Get(name)->ToString();
+    const std::string written = WriteRecordText(*reading.Record);
+    for (const MemberSpan& member : MembersOf(written))
+        values[member.Name] = written.substr(member.Begin, member.End - member.Begin);
     return values;
 }
 
