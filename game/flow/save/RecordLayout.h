@@ -260,17 +260,17 @@ ElementRule<E> Element(std::function<std::optional<std::string>(const E&)> rWhyN
     };
 }
 
+/// The most that a list or a map of a record holds: nothing known when the tables do not tell.
+using Bound = std::function<std::optional<std::size_t>()>;
+
 /// How many elements a list must have, if the tables tell, and the element that makes up for a missing one at an
 /// index; or, for a list whose length is free, the most that the game ever gives it.
 template <class E>
 struct ListLength {
-    std::function<std::optional<std::size_t>()> Count;
+    Bound Count;
     std::function<E(std::size_t)> Fresh;
-    std::function<std::optional<std::size_t>()> Most = {};
+    Bound Most = {};
 };
-
-/// The most that a list or a map of a record holds: nothing known when the tables do not tell.
-using Bound = std::function<std::optional<std::size_t>()>;
 
 /// The node as the container that a field holds, or null, noted when it is of another kind or missing but required:
 /// the field then starts empty.

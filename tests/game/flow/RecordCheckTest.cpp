@@ -212,6 +212,10 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"MapTooMany", PlanetKey, "\\}\\],\"IsUnlock\":\"True\",\"Checksum\"",
               "},{\"Cats\":[],\"IsUnlock\":\"False\",\"BoxNum\":\"0\"}],\"IsUnlock\":\"True\",\"Checksum\"",
               "Maps[1] is an object, beyond the 1 that Maps has."},
+        // Each slot within the room of the map, and all of them beyond it.
+        Fault{"CatsBeyondTheRoom", PlanetKey, "\\{\"ID\":\"0\",\"Num\":\"0\"\\},\\{\"ID\":\"0\",\"Num\":\"0\"\\}",
+              "{\"ID\":\"10100\",\"Num\":\"24\"},{\"ID\":\"10101\",\"Num\":\"24\"}",
+              "Maps[0].Cats is 51 cats, more than the 24 of a map."},
         Fault{"BoxesBeyondTheMap", PlanetKey, "\"BoxNum\":\"\\d+\"", "\"BoxNum\":\"25\"",
               "Maps[0].BoxNum is 25, outside 0 to 24."}),
     [](const auto& rInfo) { return rInfo.param.Name; });
