@@ -46,6 +46,14 @@ TEST_F(GMTest, AddCatOpensTheEarlierPlanets) {
     EXPECT_TRUE(Stages().IsPlanetUnlocked(3));
 }
 
+TEST_F(GMTest, SuperBoxesStopAtTheMostThatARecordHolds) {
+    const std::size_t most = PlayerData::MostSuperBoxes().value();
+    Data().SuperBox.assign(most - 1, 10101);
+    Me().InputGMCommand("addsbox");
+    Me().InputGMCommand("addsbox");
+    EXPECT_EQ(Data().SuperBox.size(), most);
+}
+
 TEST_F(GMTest, AddCatOfAnEarlierPlanetVisitsItAndLeavesASaveThatLaunchesWhole) {
     Me().InputGMCommand("addcat=10305");
     Me().InputGMCommand("addcat=10102");
