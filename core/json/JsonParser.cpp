@@ -51,7 +51,12 @@ Ptr<JsonNode> JsonParser::Parse(std::string_view rText) {
     return rText.empty() ? nullptr : JsonParser(rText).Parser();
 }
 
-JsonParser::JsonParser(std::string_view rText) : mOriginData(TextTool::Trim(rText)) {}
+Ptr<JsonNode> JsonParser::ParseStrict(std::string_view rText) {
+    return rText.empty() ? nullptr : JsonParser(rText, true).Parser();
+}
+
+JsonParser::JsonParser(std::string_view rText, bool bIsStrict)
+    : mOriginData(TextTool::Trim(rText)), mIsStrict(bIsStrict) {}
 
 Ptr<JsonNode> JsonParser::Parser() {
     mIsValid = true;
@@ -62,6 +67,8 @@ Ptr<JsonNode> JsonParser::Parser() {
         if (std::optional<JsonSymbolItem> symbol = buildSymbolItem(position, end)) {
             Shift(std::move(*symbol));
         } else {
+            if (mIsStrict)
+                throw FormatError("The JSON text has a character that starts no token at byte {}.", position);
             mIsValid = false;
             end = SkipUnreadable(position);
         }
@@ -161,15 +168,24 @@ void JsonParser::Generate_ElementSymbol(Ptr<JsonNode> rValue) {
         return mStack.push_back({.type = Symbol::Value, .node = std::move(rValue)});
     if (mStack.back().type == Symbol::ArrayStart || mStack.back().type == Symbol::ObjSplit)
         return mStack.push_back({.type = Symbol::Element, .node = std::move(rValue)});
-    if (Pop().type != Symbol::ElementSplit)
+    if (Pop().type != Symbol::ElementSplit) {
+        RefuseGrammar();
         return Log::Error("Json grammar error!");
+    }
     if (mStack.empty())
-        return;
+        return RefuseGrammar();
     if (const JsonSymbolItem key = Pop(); key.type == Symbol::Key) {
         auto member = std::make_shared<JsonClass>();
         member->Add(key.value, std::move(rValue));
         mStack.push_back({.type = Symbol::Element, .node = std::move(member)});
+    } else {
+        RefuseGrammar();
     }
+}
+
+void JsonParser::RefuseGrammar() const {
+    if (mIsStrict)
+        throw FormatError("The JSON text has a value where none belongs.");
 }
 
 JsonSymbolItem JsonParser::Pop() {

@@ -19,6 +19,9 @@ public:
 
     /// Gives no node for an empty text. Throws FormatError for one that is cut short, unbalanced or nested too deeply.
     static Ptr<JsonNode> Parse(std::string_view rText);
+    /// As Parse, but a text that Parse would have to mend fails too, without a line in the log: one with a character
+    /// that starts no token, or a value where none belongs. For a reader that does something better with such a text.
+    static Ptr<JsonNode> ParseStrict(std::string_view rText);
 
     /// The tree of a scalar, a list, a map or a registered record. Throws NullError when it is, or holds, an empty
     /// pointer.
@@ -41,7 +44,7 @@ public:
         return Deref(rNode).ToDict(rDictType, rKeyType, rValueType);
     }
 
-    explicit JsonParser(std::string_view rText);
+    explicit JsonParser(std::string_view rText, bool bIsStrict = false);
     Ptr<JsonNode> Parser();
     /// False when Parser skipped a character.
     bool IsValid() const { return mIsValid; }
@@ -59,7 +62,11 @@ private:
     void Generate_ElementSymbol(Ptr<JsonNode> rValue);
     JsonSymbolItem Pop();
 
+    /// A grammar error throws, in place of a line in the log.
+    void RefuseGrammar() const;
+
     std::string mOriginData;
+    bool mIsStrict = false;
     bool mIsValid = true;
     std::vector<JsonSymbolItem> mStack;
     /// The brackets still open in the text. A grammar error can drop one from the stack, so they are counted apart.

@@ -66,8 +66,16 @@ std::string Format(float fValue) {
     return FormatReal(static_cast<double>(fValue), SingleDigits);
 }
 
+/// 15 digits, as the general format has them, and more only where 15 would read back as another number: so every
+/// number that is written reads back the same, the largest ones too, which 15 digits round up beyond the range.
 std::string Format(double fValue) {
-    return FormatReal(fValue, DoubleDigits);
+    std::string text = FormatReal(fValue, DoubleDigits);
+    for (int digits = DoubleDigits + 1; digits <= std::numeric_limits<double>::max_digits10; ++digits) {
+        if (!std::isfinite(fValue) || Parse<double>(text) == fValue)
+            break;
+        text = FormatReal(fValue, digits);
+    }
+    return text;
 }
 
 template <class T>

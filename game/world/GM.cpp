@@ -121,6 +121,11 @@ void GM::AddCat(int nCatID) {
     home->CurMap().IsUnlock = true;
     home->CurMap().AddCat(nCatID, 1);
     home->SetDirty();
+    // The player stays on the planet reached, whose later planets may be open, and visits an earlier one; a later one
+    // is reached, and is open as every reached planet is.
+    if (home->PlanetID < stages.CurPlanetID())
+        return Player::Instance().ChangeDisplayPlanet(home->PlanetID);
+    home->Unlock();
     stages.SetCurPlanetID(home->PlanetID);
     Player::Instance().ResetDisplayPlanet();
 }

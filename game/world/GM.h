@@ -20,7 +20,8 @@ public:
     void ResetTurnTableCount();
     void ResetGold();
     void ResetDiamond();
-    /// Moves the player to the cat's planet, opening the ones before it, and adds the cat.
+    /// Adds the cat, opening the planets before its own. The player moves on to a later planet, and visits an earlier
+    /// one, staying on the planet reached.
     void AddCat(int nCatID);
     /// Fills the current planet's first maps with their lowest kinds, and moves to the last of them.
     void passcat();

@@ -126,7 +126,7 @@ void Player::CalcNowTimeStamp() {
 /// waits for a later second would wait until the clock caught up. So each stamp goes back as far as the clock went,
 /// and what was due in n seconds is due in n seconds still; a stamp still later than now counts as now, as does a
 /// saved one when the clock went back while the game was closed. A stamp of 0 stays: it means never. The time away is
-/// counted as before, from the stamp.
+/// counted as before, from the stamp. The day of the wheel's last refill counts as today when it is later.
 void Player::RebaseTimers(std::int64_t nSetBack) {
     if (nSetBack > 0)
         Log::Info("The clock has gone back {0} s, and the game's timers go back with it.", nSetBack);
@@ -142,6 +142,13 @@ void Player::RebaseTimers(std::int64_t nSetBack) {
     rebase(data.LastIncProductionTime);
     for (Tech& tech : data.TechList)
         rebase(tech.LastDoTime);
+    // The wheel's day is a date, and one ahead of today would hold its spins back until that day had passed.
+    if (data.TurnTableDateTime > Ticks::Today()) {
+        Log::Info("The lucky wheel's last day, {0} days ahead of today, counts as today.",
+                  (data.TurnTableDateTime - Ticks::Today()) / Ticks::PerDay);
+        data.TurnTableDateTime = Ticks::Today();
+        isChanged = true;
+    }
     if (isChanged)
         data.SetDirty();
     rebase(mLastRefreshCat);

@@ -6,6 +6,8 @@
 #include "game/flow/tables/RofManager.h"
 #include "game/world/Player.h"
 
+#include <limits>
+
 namespace Game {
 namespace {
 
@@ -72,6 +74,12 @@ void Player::AddSuperBox(int nCount) {
 
     const int index = std::max(CatID::GetCatIndex(StageMgr.GetCurHighLevelCatID()) - SuperBoxLevelsBelowBest, 1);
     const int catID = CatID::MakeID(planet->PlanetID, planet->CurMapID, index);
+    // Beyond the most that a record holds, a prize of boxes is lost rather than the next launch's record.
+    const std::size_t most = PlayerData::MostSuperBoxes().value_or(std::numeric_limits<std::size_t>::max());
+    const std::size_t room = most - std::min(most, Data().SuperBox.size());
+    nCount = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(std::max(nCount, 0)), room));
+    if (nCount == 0)
+        return;
     std::fill_n(std::back_inserter(Data().SuperBox), nCount, catID);
     Data().SetDirty();
     EventManager::Instance().Distribute(GameEvent::STAGE_NEW_SUPER_BOX, catID, nCount);

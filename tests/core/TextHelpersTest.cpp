@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cfloat>
+
 namespace Orvane::Core {
 namespace {
 
@@ -31,11 +33,24 @@ TEST(StringBuilderExpand, ChainsAppends) {
 
 TEST(NumberText, WritesRealsInTheGeneralFormat) {
     const std::pair<double, const char*> cases[] = {
-        {100000000, "100000000"}, {1234.5, "1234.5"},   {1e15, "1E+15"},    {999999999999999, "999999999999999"},
-        {0.0001, "0.0001"},       {0.00001, "1E-05"},   {0.1 + 0.2, "0.3"}, {-1.5e300, "-1.5E+300"},
-        {HUGE_VAL, "Infinity"},   {std::nan(""), "NaN"}};
+        {100000000, "100000000"},
+        {1234.5, "1234.5"},
+        {1e15, "1E+15"},
+        {999999999999999, "999999999999999"},
+        {0.0001, "0.0001"},
+        {0.00001, "1E-05"},
+        {0.3, "0.3"},
+        {-1.5e300, "-1.5E+300"},
+        {HUGE_VAL, "Infinity"},
+        {std::nan(""), "NaN"},
+        // More digits only where 15 would read back as another number, the largest finite one among them.
+        {0.1 + 0.2, "0.30000000000000004"},
+        {DBL_MAX, "1.7976931348623157E+308"}};
     for (const auto& [number, text] : cases)
         EXPECT_EQ(NumberText::Format(number), text);
+    // Among the largest numbers, 15 digits round up beyond the range.
+    for (double number = DBL_MAX; number > 1.7976931348623e308; number = std::nextafter(number, 0.0))
+        EXPECT_EQ(NumberText::ParseWritten<double>(NumberText::Format(number)), number) << NumberText::Format(number);
     EXPECT_EQ(NumberText::Format(0.1f), "0.1");
     EXPECT_EQ(NumberText::Format(12345678.0f), "1.234568E+07");
 }

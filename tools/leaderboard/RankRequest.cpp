@@ -56,8 +56,8 @@ std::string TextOf(const Json& rObject, const std::string& rName) {
     return text;
 }
 
-/// Only a score that the game's money text can show: every player reads the board. It is rounded to the digits that
-/// a reply carries, and a negative zero, which would be shown with its sign, is zero.
+/// Only a score that the game's money text can show: every player reads the board. A negative zero, which would be
+/// shown with its sign, is zero.
 double ScoreOf(const Json& rInfo) {
     const std::optional<double> score = NumberText::Parse<double>(TextOf(rInfo, "score"));
     if (!score || !std::isfinite(*score))
@@ -67,7 +67,7 @@ double ScoreOf(const Json& rInfo) {
     if (*score > GoldLimit::Largest)
         throw FormatError("\"score\" is above {0}, the most that the game can show.",
                           NumberText::Format(GoldLimit::Largest));
-    return NumberText::Parse<double>(NumberText::Format(*score)).value() + 0.0;
+    return *score + 0.0;
 }
 
 Net::RoleRankParam PlayerOf(const Json& rInfo) {

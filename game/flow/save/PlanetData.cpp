@@ -5,6 +5,9 @@
 #include "game/flow/tables/Parameter.h"
 #include "game/world/CatID.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace Game {
 namespace {
 
@@ -69,6 +72,31 @@ void AgreeOnKinds(FieldReading& rReading, PlanetData& rPlanet) {
     }
 }
 
+/// The game adds no cat to a map that holds as many as it has room for, so more across its slots are damage: the best
+/// of them are kept, for they carry the progress. Only a planet left behind may hold more, one of each kind.
+void AgreeOnRoom(FieldReading& rReading, PlanetData& rPlanet) {
+    const std::optional<int> capacity = MapCapacity();
+    if (!capacity)
+        return;
+    for (std::size_t index = 0; index < rPlanet.Maps.size(); ++index) {
+        std::vector<CatData>& cats = rPlanet.Maps[index].Cats;
+        std::int64_t total = 0;
+        for (const CatData& cat : cats)
+            total += cat.Num;
+        const bool isLeftBehind = std::ranges::all_of(cats, [](const CatData& rCat) { return rCat.Num <= 1; });
+        if (total <= *capacity || isLeftBehind)
+            continue;
+        int room = *capacity;
+        for (CatData& cat : cats | std::views::reverse) {
+            cat.Num = std::min(cat.Num, room);
+            room -= cat.Num;
+        }
+        const std::string field = fmt::format("Maps[{0}].Cats", index);
+        rReading.Note(field, fmt::format("{0} cats", total), fmt::format("more than the {0} of a map", *capacity),
+                      fmt::format("{0} keeps the best {1}", field, *capacity));
+    }
+}
+
 /// The planets are reached in order, and a move unlocks the next one just before the player's record follows, so
 /// every planet up to the current one is unlocked and none after the next.
 void AgreeWithThePlayer(FieldReading& rReading, PlanetData& rPlanet) {
@@ -116,7 +144,7 @@ const RecordLayout<PlanetData>& PlanetData::Layout() {
                 Within<int>(1, [] { return FindValueOf(Parameter::MapsPerPlanet); }), std::function([] { return 1; })),
          List("Maps", &PlanetData::Maps, Need::Required, Record(MapLayout()), {&MapCount, freshMap}),
          Scalar("IsUnlock", &PlanetData::IsUnlock, Need::Required)},
-        {&AgreeOnKinds, &AgreeWithThePlayer}};
+        {&AgreeOnKinds, &AgreeOnRoom, &AgreeWithThePlayer}};
     return layout;
 }
 

@@ -9,12 +9,13 @@
 #include "game/world/tutorial/GameNavigationConfig.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Game {
 namespace {
 
-/// A record keeps 15 digits, and the few finite numbers above this one round up to infinity.
-constexpr double LargestGold = 1.79769313486231e308;
+/// Every finite amount reads back as it was written.
+constexpr double LargestGold = std::numeric_limits<double>::max();
 /// The device's identifier and a tick count, with room to spare.
 constexpr std::size_t LongestId = 128;
 /// The names of the names table are a few letters; a longer one was not given by the game.
@@ -104,6 +105,23 @@ std::optional<int> PlanetCount() {
     return FindValueOf(Parameter::PlanetCount);
 }
 
+std::optional<std::size_t> RowsIn(const RofTableBase* rTable) {
+    return rTable ? std::optional<std::size_t>(std::max(rTable->RowNum(), 0)) : std::nullopt;
+}
+
+/// A kind is bought, and a technology owned, under its own row, and each ratio runs once.
+std::optional<std::size_t> MostPurchases() {
+    return RowsIn(RofManager::Instance().FindCatTable());
+}
+
+std::optional<std::size_t> MostTechs() {
+    return RowsIn(RofManager::Instance().FindTechTable());
+}
+
+std::optional<std::size_t> MostSpeedUps() {
+    return static_cast<std::size_t>(SpeedUpRatio::Largest());
+}
+
 std::optional<int> StepAfterTheLast() {
     // The step after the last one marks the tutorial as done.
     return static_cast<int>(GameNavigationConfig::GameNavigations().size());
@@ -152,6 +170,14 @@ void PlayerData::Describe(TypeBuilder<PlayerData>& rType) {
         .Field("TriggerD7", &PlayerData::TriggerD7);
 }
 
+std::optional<std::size_t> PlayerData::MostSuperBoxes() {
+    const std::optional<int> capacity = FindValueOf(Parameter::MapCapacity);
+    const std::optional<int> planets = PlanetCount();
+    if (!capacity || !planets)
+        return std::nullopt;
+    return static_cast<std::size_t>(std::max(*capacity, 0)) * static_cast<std::size_t>(std::max(*planets, 0));
+}
+
 bool PlayerData::CanHoldGold(double fGold) {
     return fGold >= 0 && fGold <= LargestGold;
 }
@@ -171,10 +197,12 @@ const RecordLayout<PlayerData>& PlayerData::Layout() {
          Scalar("TurnTableDateTime", &R::TurnTableDateTime, Need::Optional, NotNegative<std::int64_t>()),
          Scalar("LastIncProductionTime", &R::LastIncProductionTime, Need::Required,
                 Within<std::int64_t>(0, LatestClockSecond), clockNow),
-         NumberMap("CatPurchaseCountDic", &R::CatPurchaseCountDic, Need::Required, &UnlessCat, NotNegative<int>()),
-         List("SpeedUpList", &R::SpeedUpList, Need::Required, Record(SpeedUpLayout(), &KeepSpeedUp)),
-         List("TechList", &R::TechList, Need::Required, Record(TechLayout(), &KeepTech)),
-         List("SuperBox", &R::SuperBox, Need::Required, Element<int>(&UnlessCat)),
+         NumberMap("CatPurchaseCountDic", &R::CatPurchaseCountDic, Need::Required, &UnlessCat, NotNegative<int>(),
+                   &MostPurchases),
+         List("SpeedUpList", &R::SpeedUpList, Need::Required, Record(SpeedUpLayout(), &KeepSpeedUp),
+              {.Most = &MostSpeedUps}),
+         List("TechList", &R::TechList, Need::Required, Record(TechLayout(), &KeepTech), {.Most = &MostTechs}),
+         List("SuperBox", &R::SuperBox, Need::Required, Element<int>(&UnlessCat), {.Most = &MostSuperBoxes}),
          Scalar("CurrentPlanetId", &R::CurrentPlanetId, Need::Required, Within<int>(1, &PlanetCount)),
          Scalar("IsEFXMuted", &R::IsEFXMuted, Need::Optional),
          Scalar("IsBGMMuted", &R::IsBGMMuted, Need::Optional),

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace Game {
@@ -61,6 +62,9 @@ public:
     /// Whether that amount can be saved, read back and played: it is not negative and not too large for the text.
     static bool CanHoldGold(double fGold);
     static const RecordLayout<PlayerData>& Layout();
+    /// A super box waits on the stage until its map has room, and no more of them wait than all the planets' maps
+    /// could take; nothing when the tables are not read.
+    static std::optional<std::size_t> MostSuperBoxes();
     /// Notes today as the day of the wheel's last refill.
     void UpdateTurnTableDateTime();
 

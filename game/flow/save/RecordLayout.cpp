@@ -37,6 +37,12 @@ std::string Shortened(std::string_view rText) {
     return fmt::format("{0}... ({1} bytes)", rText.substr(0, LongestShown), rText.size());
 }
 
+std::string Quoted(std::string_view rText) {
+    if (rText.size() <= LongestShown)
+        return fmt::format("\"{0}\"", rText);
+    return fmt::format("\"{0}...\" ({1} bytes)", rText.substr(0, LongestShown), rText.size());
+}
+
 std::string Shown(const JsonNode& rNode) {
     if (dynamic_cast<const JsonClass*>(&rNode))
         return "an object";

@@ -66,13 +66,15 @@ private:
 
 /// A text for the log: long ones are cut.
 std::string Shortened(std::string_view rText);
+/// A text value for the log, in quotes so that an empty one shows: long ones are cut.
+std::string Quoted(std::string_view rText);
 /// How the node stands in the log: its text, or what kind of node it is.
 std::string Shown(const JsonNode& rNode);
 
 template <class T>
 std::string TextOf(const T& rValue) {
     if constexpr (std::same_as<T, std::string>)
-        return Shortened(rValue);
+        return Quoted(rValue);
     else if constexpr (std::same_as<T, bool>)
         return rValue ? "True" : "False";
     else
@@ -258,12 +260,16 @@ ElementRule<E> Element(std::function<std::optional<std::string>(const E&)> rWhyN
     };
 }
 
+/// The most that a list or a map of a record holds: nothing known when the tables do not tell.
+using Bound = std::function<std::optional<std::size_t>()>;
+
 /// How many elements a list must have, if the tables tell, and the element that makes up for a missing one at an
-/// index.
+/// index; or, for a list whose length is free, the most that the game ever gives it.
 template <class E>
 struct ListLength {
-    std::function<std::optional<std::size_t>()> Count;
+    Bound Count;
     std::function<E(std::size_t)> Fresh;
+    Bound Most = {};
 };
 
 /// The node as the container that a field holds, or null, noted when it is of another kind or missing but required:
@@ -290,12 +296,15 @@ FieldRule<R> List(std::string_view rName, std::vector<E> R::*rMember, Need nNeed
                 // No count, when the list's length is free or the tables do not tell it.
                 constexpr std::size_t Free = std::numeric_limits<std::size_t>::max();
                 const std::size_t count = rLength.Count ? rLength.Count().value_or(Free) : Free;
+                const std::size_t most = rLength.Most ? rLength.Most().value_or(Free) : Free;
                 const std::size_t given = array ? static_cast<std::size_t>(array->Count()) : 0;
                 for (std::size_t index = 0; index < given; ++index) {
                     const JsonNode& node = Deref(array->Get(static_cast<int>(index)));
                     const std::string part = fmt::format("{0}[{1}]", field, index);
-                    if (index >= count) {
-                        rReading.Note(part, Shown(node), fmt::format("beyond the {0} that {1} has", count, field),
+                    if (index >= std::min(count, most)) {
+                        rReading.Note(part, Shown(node),
+                                      count != Free ? fmt::format("beyond the {0} that {1} has", count, field)
+                                                    : fmt::format("beyond the {0} that {1} holds at most", most, field),
                                       fmt::format("{0} and all after it are left out", part));
                         break;
                     }
@@ -316,10 +325,11 @@ FieldRule<R> List(std::string_view rName, std::vector<E> R::*rMember, Need nNeed
             }};
 }
 
-/// A map field from whole numbers to whole numbers: an entry whose key or value fails is left out.
+/// A map field from whole numbers to whole numbers: an entry whose key or value fails is left out, and so are all
+/// from the first beyond the most.
 template <class R>
 FieldRule<R> NumberMap(std::string_view rName, Dict<int, int> R::*rMember, Need nNeed,
-                       std::function<std::optional<std::string>(int)> rKeyWhyNot, Judge<int> rValue) {
+                       std::function<std::optional<std::string>(int)> rKeyWhyNot, Judge<int> rValue, Bound rMost) {
     return {rName, [=](FieldReading& rReading, const JsonNode* rNode, R& rRecord) {
                 Dict<int, int>& map = rRecord.*rMember;
                 const std::string field = rReading.Path(rName);
@@ -328,8 +338,16 @@ FieldRule<R> NumberMap(std::string_view rName, Dict<int, int> R::*rMember, Need 
                 if (!object)
                     return;
                 NoteRepeated(rReading, *object, field);
+                const std::size_t most = rMost().value_or(std::numeric_limits<std::size_t>::max());
+                std::size_t index = 0;
                 for (const auto& [name, node] : *object) {
                     const std::string entry = fmt::format("{0}[{1}]", field, Shortened(name));
+                    if (index++ == most) {
+                        rReading.Note(entry, Shown(Deref(node)),
+                                      fmt::format("beyond the {0} that {1} holds at most", most, field),
+                                      fmt::format("{0} and all after it are left out", entry));
+                        break;
+                    }
                     const std::optional<int> key = NumberText::ParseWritten<int>(name);
                     const std::optional<int> value = ReadScalar<int>(Deref(node));
                     std::optional<std::string> why = !key     ? "of the wrong kind for a whole number"

@@ -1,6 +1,7 @@
 #include "game/flow/save/RecordText.h"
 
 #include "core/json/JsonParser.h"
+#include "core/json/JsonSalvage.h"
 #include "engine/platform/Md5.h"
 
 #include <fmt/ranges.h>
@@ -30,6 +31,19 @@ void CheckSum(const std::string& rText, const JsonClass& rObject, FieldReading& 
     if (!isInPlace || ChecksumOf(rText.substr(0, at) + "}") != sum)
         rReading.Note(std::string(ChecksumKey), Shown(Deref(rObject.Get(std::string(ChecksumKey)))),
                       "which does not match the rest of the record", "it gets a new checksum");
+}
+
+/// What can be read of a text that does not parse, with a note of where it broke: the record's description then
+/// checks each member that was read, and mends those that were lost.
+Ptr<JsonClass> Salvage(const std::string& rText, FieldReading& rReading) {
+    JsonSalvage salvage = SalvageJsonObject(rText);
+    if (!salvage.Object)
+        return nullptr;
+    // A text cut short reads whole up to where it ends.
+    const std::string where =
+        salvage.Breaks.empty() ? "cut short" : fmt::format("broken at byte {0}", salvage.Breaks.front());
+    rReading.Note("Its text", where, "where it no longer parses", "what is whole of its text is read member by member");
+    return salvage.Object;
 }
 
 } // namespace
@@ -66,12 +80,14 @@ Ptr<JsonClass> ParseRecordText(const std::string& rText, FieldReading& rReading,
         return nullptr;
     }
     try {
-        auto object = std::dynamic_pointer_cast<JsonClass>(JsonParser::Parse(rText));
+        auto object = std::dynamic_pointer_cast<JsonClass>(JsonParser::ParseStrict(rText));
         if (!object)
             throw FormatError("It is no JSON object.");
         CheckSum(rText, *object, rReading);
         return object;
     } catch (const FormatError& rFailure) {
+        if (Ptr<JsonClass> object = Salvage(rText, rReading))
+            return object;
         rUnread = fmt::format("is damaged ({0})", rFailure.what());
         return nullptr;
     }

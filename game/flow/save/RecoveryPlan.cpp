@@ -81,7 +81,8 @@ void Choose(RecordSources& rSources, RecoveryPlan& rPlan, std::size_t nRecord, s
     }
 }
 
-/// The player's current planet is unlocked, and no planet after it is. Records that are lost count for nothing.
+/// The player's current planet is unlocked, and no planet after the next is: a move unlocks the next one just before
+/// the player's record follows, so that one may be either. Records that are lost count for nothing.
 bool Agree(RecordSources& rSources, const RecoveryPlan& rPlan) {
     const RecordChoice& player = rPlan.Records.at(Player);
     const std::optional<int> current = IsGood(player) ? CurrentPlanetIn(rSources, player) : std::nullopt;
@@ -90,7 +91,7 @@ bool Agree(RecordSources& rSources, const RecoveryPlan& rPlan) {
     for (std::size_t index = 1; index < rPlan.Records.size(); ++index) {
         const RecordChoice& planet = rPlan.Records[index];
         const int planetID = rSources.Records()[index].Place.PlanetID;
-        if (!IsGood(planet) || planetID < *current)
+        if (!IsGood(planet) || planetID < *current || planetID == *current + 1)
             continue;
         const PlanetData* record = PlanetIn(rSources, planet, index);
         if (record && record->IsUnlock != (planetID == *current))

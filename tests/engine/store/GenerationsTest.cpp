@@ -18,7 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace testing;
 using namespace Testing;
-using Clock = std::chrono::steady_clock;
 
 constexpr double FrameSeconds = 1.0 / 30;
 /// About the size of a saved game: the player and ten planets.
@@ -164,22 +163,25 @@ TEST_F(GenerationsTest, ThrowingTheStoreAwayThrowsThemAwayToo) {
 }
 
 TEST_F(GenerationsTest, CostAFrameLittle) {
-    std::chrono::duration<double, std::milli> longest{};
-    const auto frame = [&] {
-        Time::BeginFrame(FrameSeconds);
-        const Clock::time_point start = Clock::now();
-        Store.AdvanceGenerations();
-        longest = std::max(longest, std::chrono::duration<double, std::milli>(Clock::now() - start));
-    };
+    const auto pageSize =
+        std::stoull(Database(Folder / KeyValueStore::FileName).Execute("PRAGMA page_size").at(0).at(0));
+    const fs::path copying = Folder / "save-generation-new.db";
     RunFramesFor(KeyValueStore::GenerationSeconds, [this] { return IsCopying(); });
+    // A frame's share of the work is the pages that it copies: the copy grows by no more than its step at a time.
+    std::uintmax_t copied = fs::file_size(copying);
+    std::uintmax_t most = copied;
     int frames = 1;
-    for (; IsCopying(); ++frames)
-        frame();
+    for (; IsCopying(); ++frames) {
+        Time::BeginFrame(FrameSeconds);
+        Store.AdvanceGenerations();
+        const std::uintmax_t now = IsCopying() ? fs::file_size(copying) : copied;
+        most = std::max(most, now - std::min(now, copied));
+        copied = now;
+    }
     ASSERT_THAT(Store.ReadGenerations(), SizeIs(1));
-    std::printf("A generation of %zu bytes took %d frames, the longest %.3f ms\n", fs::file_size(Folder / "save.db"),
-                frames, longest.count());
-    // A third of a frame, since the frame has its own work to do.
-    EXPECT_LT(longest.count(), FrameSeconds * 1000 / 3);
+    const std::uintmax_t pages = fs::file_size(Folder / "save.db") / pageSize;
+    EXPECT_LE(most, KeyValueStore::GenerationPagesPerFrame * pageSize);
+    EXPECT_GE(frames, static_cast<int>(pages / KeyValueStore::GenerationPagesPerFrame)) << pages << " pages";
 }
 
 struct Fault {

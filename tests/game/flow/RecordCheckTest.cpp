@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Fault{"GoldNoNumber", PlayerKey, "\"Gold\":\"777\"", "\"Gold\":\"7x7\"", "of the wrong kind"},
         Fault{"DiamondsFraction", PlayerKey, "\"Diamond\":\"5\"", "\"Diamond\":\"1.5\"", "of the wrong kind"},
-        Fault{"CutShort", PlayerKey, "\"Diamond.*", "", "ends inside an object"},
+        Fault{"CutShort", PlayerKey, "\"Diamond.*", "", "Its text is cut short"},
         Fault{"NoSuchPlanet", PlayerKey, "\"CurrentPlanetId\":\"1\"", "\"CurrentPlanetId\":\"99\"",
               "CurrentPlanetId is 99, outside 1 to 10."},
         Fault{"NegativeGold", PlayerKey, "\"Gold\":\"777\"", "\"Gold\":\"-777\"", "Gold is -777"},
@@ -206,12 +206,16 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"WithoutDiamonds", PlayerKey, "\"Diamond\":\"5\",", "", "Diamond is missing."},
         Fault{"NameTooLong", PlayerKey, "\"Name\":\"[^\"]*\"",
               "\"Name\":\"Bramble Bramble Bramble Bramble Bramble Bramble Bramble Bramble Bramble\"",
-              "Name is Bramble Bramble Bramble Bramble Bramble ... (71 bytes), longer than 64 bytes."},
+              "Name is \"Bramble Bramble Bramble Bramble Bramble ...\" (71 bytes), longer than 64 bytes."},
         Fault{"SlotTwentySeven", PlanetKey, "\\}\\],\"IsUnlock\"", "},{\"ID\":\"0\",\"Num\":\"0\"}],\"IsUnlock\"",
               "Maps[0].Cats[26] is an object, beyond the 26 that Maps[0].Cats has."},
         Fault{"MapTooMany", PlanetKey, "\\}\\],\"IsUnlock\":\"True\",\"Checksum\"",
               "},{\"Cats\":[],\"IsUnlock\":\"False\",\"BoxNum\":\"0\"}],\"IsUnlock\":\"True\",\"Checksum\"",
               "Maps[1] is an object, beyond the 1 that Maps has."},
+        // Each slot within the room of the map, and all of them beyond it.
+        Fault{"CatsBeyondTheRoom", PlanetKey, "\\{\"ID\":\"0\",\"Num\":\"0\"\\},\\{\"ID\":\"0\",\"Num\":\"0\"\\}",
+              "{\"ID\":\"10100\",\"Num\":\"24\"},{\"ID\":\"10101\",\"Num\":\"24\"}",
+              "Maps[0].Cats is 51 cats, more than the 24 of a map."},
         Fault{"BoxesBeyondTheMap", PlanetKey, "\"BoxNum\":\"\\d+\"", "\"BoxNum\":\"25\"",
               "Maps[0].BoxNum is 25, outside 0 to 24."}),
     [](const auto& rInfo) { return rInfo.param.Name; });

@@ -72,22 +72,52 @@ TEST_F(RecoveryTest, ADamagedRecordComesFromTheNewestGenerationThatHoldsAGoodOne
     EXPECT_FALSE(exists(Paths::DataFolder() / "save-damaged-2.db")) << "the store has been mended";
 }
 
-TEST_F(RecoveryTest, RecordsThatMustAgreeOnThePlanetsComeFromOneGeneration) {
+TEST_F(RecoveryTest, APlanetBeyondTheNextOfAnOlderPlayerComesFromTheCopyThatAgrees) {
     MapOf(1).AddCat(10125, 1);
     SaveGeneration(777);
     Me().DoUnlockNextPlanet();
-    MapOf(2).AddCat(10201, 2);
+    MapOf(2).AddCat(10225, 2);
+    Me().DoUnlockNextPlanet();
+    MapOf(3).AddCat(10301, 2);
     SaveGeneration(888);
     DamagePlayerIn(StoreFile());
     DamagePlayerIn(Paths::DataFolder() / "save-generation-2.db");
 
+    // The player comes from the oldest copy, on planet 1: the next planet may be open, as after a move, and the one
+    // after it may not.
     RelaunchTakingTheReadersErrors();
     EXPECT_EQ(Data().Gold, 777);
     EXPECT_EQ(Data().CurrentPlanetId, 1);
-    EXPECT_FALSE(Stages().IsPlanetUnlocked(2));
-    EXPECT_THAT(CatsOn(2), testing::IsEmpty());
-    EXPECT_THAT(CatsOn(1), ElementsAre(Pair(10125, 1)));
-    EXPECT_THAT(Lines(), Contains(ContainsRegex("PlanetData2 is taken from the copy of .* so that it agrees")));
+    EXPECT_TRUE(Stages().IsPlanetUnlocked(2));
+    EXPECT_FALSE(Stages().IsPlanetUnlocked(3));
+    EXPECT_THAT(CatsOn(3), testing::IsEmpty());
+    EXPECT_THAT(Lines(), Contains(ContainsRegex("PlanetData3 is damaged \\(IsUnlock is True, beyond planet 2.*taken "
+                                                "from the copy of")));
+}
+
+TEST_F(RecoveryTest, APlanetOpenedJustBeforeThePlayersRecordFollowedIsNoDisagreement) {
+    MapOf(1).AddCat(10125, 1);
+    SaveGeneration(777);
+    Data().Gold = 888;
+    Data().SetDirty();
+    Save();
+    // The move writes the planets at once, and the game ends before the player's record follows.
+    Me().DoUnlockNextPlanet();
+    Me().SaveAll();
+    ASSERT_EQ(JsonParser::Parse(KeyValueStore::Instance().GetString(PlayerKey))->Get("CurrentPlanetId")->Value(), "1");
+    {
+        Database store(StoreFile());
+        const std::string key = "DATA_STORAGE_PlanetData3";
+        const std::string text = store.Execute("SELECT value FROM kv WHERE key = ?", {key}).at(0).at(0);
+        store.Execute("UPDATE kv SET value = ? WHERE key = ?",
+                      {std::regex_replace(text, std::regex(R"("CurMapID":"\d+")"), R"("CurMapID":"x")"), key});
+    }
+
+    RelaunchTakingTheReadersErrors();
+    EXPECT_GE(Data().Gold, 888) << "no record goes back to the copy";
+    EXPECT_TRUE(Stages().IsPlanetUnlocked(2));
+    EXPECT_THAT(Lines(), Contains(ContainsRegex("PlanetData3 is damaged .* taken from the copy of")));
+    EXPECT_THAT(Lines(), testing::Not(Contains(ContainsRegex("so that it agrees"))));
 }
 
 TEST_F(RecoveryTest, PlanetsWithoutTheirPlayerAreNoNewGame) {

@@ -6,8 +6,10 @@
 #include "engine/platform/Paths.h"
 #include "engine/store/Database.h"
 #include "engine/store/KeyValueStore.h"
+#include "game/flow/Ticks.h"
 #include "game/flow/save/DataStorageManager.h"
 #include "game/flow/save/PlanetData.h"
+#include "game/world/CatID.h"
 #include "game/world/Player.h"
 #include "tests/game/LaunchedGameTest.h"
 #include "tests/game/playthrough/TouchPlayer.h"
@@ -134,13 +136,25 @@ std::function<void(const fs::path&)> FlipADigit(const std::string& rKey, const c
     };
 }
 
+void RemoveGenerations(const fs::path& rFolder) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(rFolder))
+        if (entry.path().filename().string().starts_with("save-generation-"))
+            fs::remove(entry.path());
+}
+
+/// The fault, where no earlier copy can help.
+std::function<void(const fs::path&)> WithoutCopies(std::function<void(const fs::path&)> rStrike) {
+    return [rStrike = std::move(rStrike)](const fs::path& rFolder) {
+        RemoveGenerations(rFolder);
+        rStrike(rFolder);
+    };
+}
+
 /// As the previous release's console wrote a value out of range, into a save without checksums. Nothing of the
 /// generations can help: they were written by that release after the command too.
 std::function<void(const fs::path&)> OldConsoleWrote(const char* rPattern, const char* rReplacement) {
     return [=](const fs::path& rFolder) {
-        for (const fs::directory_entry& entry : fs::directory_iterator(rFolder))
-            if (entry.path().filename().string().starts_with("save-generation-"))
-                fs::remove(entry.path());
+        RemoveGenerations(rFolder);
         {
             Database store(StoreIn(rFolder));
             for (const Database::Row& row : store.Execute("SELECT key, value FROM kv"))
@@ -167,12 +181,6 @@ void CopyFiles(const fs::path& rFrom, const fs::path& rTo) {
     for (const fs::directory_entry& entry : fs::directory_iterator(rFrom))
         if (entry.is_regular_file() || entry.is_directory())
             fs::copy(entry.path(), rTo / entry.path().filename(), fs::copy_options::recursive);
-}
-
-void RemoveGenerations(const fs::path& rFolder) {
-    for (const fs::directory_entry& entry : fs::directory_iterator(rFolder))
-        if (entry.path().filename().string().starts_with("save-generation-"))
-            fs::remove(entry.path());
 }
 
 /// Puts something else where the store's file was.
@@ -209,7 +217,100 @@ struct Fault {
     std::string Error;
     /// What of the progress the fault takes away, for a value that no generation holds good.
     std::function<void(Progress&)> Mends = {};
+    /// A pattern of what must not be said of it.
+    const char* NotTold = nullptr;
 };
+
+const std::string SixHundredCats = [] {
+    std::string cats = R"("Cats":[{"ID":"0","Num":"0"})";
+    for (int level = 1; level < MapData::SlotCount; ++level)
+        cats += fmt::format(R"(,{{"ID":"{0}","Num":"24"}})", CatID::MakeID(1, CatID::kHomeMapID, level));
+    return cats + "]";
+}();
+
+const std::string ManySuperBoxes = [] {
+    std::string boxes = R"("SuperBox":["10101")";
+    for (int box = 1; box < 200'000; ++box)
+        boxes += R"(,"10101")";
+    return boxes + "]";
+}();
+
+std::string PlanetKeyOf(int nPlanetID) {
+    return DataStorageTable::kConstDataTablePrefix + PlanetData::TableName(nPlanetID);
+}
+
+/// The game ends in the seconds after a move to the next planet: its record is written, the player's not yet.
+void EndJustAfterAMove(const fs::path& rFolder) {
+    std::string current;
+    EditPlayer(rFolder, [&](const std::string& rText) {
+        std::smatch match;
+        EXPECT_TRUE(std::regex_search(rText, match, std::regex(R"re("CurrentPlanetId":"(\d+)")re")));
+        current = match[1];
+        return rText;
+    });
+    EditFirst(PlanetKeyOf(std::stoi(current) + 1), R"("IsUnlock":"False"\}$)", R"("IsUnlock":"True"})", false)(rFolder);
+}
+
+/// The console takes the player on to the next planet, and then adds a cat to the one left behind.
+void ConsoleAddsACatBehind(const fs::path&) {
+    Player& player = Player::Instance();
+    const int current = player.Data().CurrentPlanetId;
+    player.InputGMCommand(fmt::format("addcat={0}", CatID::MakeID(current + 1, CatID::kHomeMapID, 1)));
+    player.InputGMCommand(fmt::format("addcat={0}", CatID::MakeID(current, CatID::kHomeMapID, 1)));
+}
+
+/// Where no copy helps, or where the record alone tells its damage.
+std::vector<Fault> RecordFaults() {
+    return {
+        {"QuoteFlippedWithoutCopies", WithoutCopies(EditFirst(PlayerKey, R"("IsEFXMuted")", R"(#IsEFXMuted")")), false,
+         "PlayerData is damaged \\(Its text is broken at byte [0-9]+.*no earlier copy holds a good one, so what is "
+         "whole of its text is read member by member"},
+        {"QuoteOfDiamondsFlippedWithoutCopies", WithoutCopies(EditFirst(PlayerKey, R"("Diamond":)", R"("Diamond#:)")),
+         false, "PlayerData is damaged \\(Its text is broken.*Diamond takes 0; the rest of it is kept", "",
+         [](Progress& rProgress) { rProgress.Diamonds = 0; }},
+        {"SlotQuoteFlippedWithoutCopies",
+         WithoutCopies(EditFirst(PlanetKey, R"re(\{"ID":"(1\d+)")re", R"({#ID":"$1")")), false,
+         "PlanetData1 is damaged \\(Its text is broken at byte [0-9]+.*the rest of it is kept"},
+        {"SixHundredCatsOnATwentyFourCatPlanet", EditFirst(PlanetKey, R"("Cats":\[[^\]]*\])", SixHundredCats, false),
+         false,
+         "PlanetData1 is damaged \\(Maps\\[0\\]\\.Cats is 600 cats, more than the 24 of a map\\), so it is "
+         "taken from the copy of"},
+        {"TwoHundredThousandSuperBoxesOfAnEarlierRelease",
+         OldConsoleWrote(R"("SuperBox":\[[^\]]*\])", ManySuperBoxes.c_str()), false,
+         "SuperBox\\[240\\] is 10101, beyond the 240 that SuperBox holds at most.*SuperBox\\[240\\] and all after "
+         "it are left out; the rest of it is kept"},
+        {"WheelDayAheadOfToday",
+         [](const fs::path& rFolder) {
+             const std::string ahead = fmt::format(R"("TurnTableDateTime":"{0}")", Ticks::Today() + 3 * Ticks::PerDay);
+             EditFirst(PlayerKey, R"("TurnTableDateTime":"\d+")", ahead, false)(rFolder);
+         },
+         false, "The lucky wheel's last day, 3 days ahead of today, counts as today"},
+        // Written by the game itself, as its own gold; fewer digits would read back beyond the range.
+        {"GoldAmongTheLargest",
+         [](const fs::path&) {
+             PlayerData& data = Player::Instance().Data();
+             data.Gold = std::nextafter(std::numeric_limits<double>::max(), 0.0);
+             data.SetDirty();
+         },
+         true,
+         "",
+         "",
+         {},
+         "damaged"},
+        {"EndedJustAfterAMoveWithAnotherRecordDamaged",
+         [](const fs::path& rFolder) {
+             EndJustAfterAMove(rFolder);
+             FlipADigit(PlanetKey, R"("Num":"[1-9]\d*(?="))")(rFolder);
+         },
+         false,
+         "PlanetData1 is damaged.*taken from the copy of",
+         "",
+         {},
+         "so that it agrees"},
+        // Nothing in particular is told, and nothing is called damaged.
+        {"ConsoleAddsACatToAnEarlierPlanet", &ConsoleAddsACatBehind, true, "", "", {}, "damaged|kept as"},
+    };
+}
 
 /// The disk comes first, so that the game's store is opened on it.
 class SavedGameFaultTest : protected FaultyDisk, public LaunchedGameTest {
@@ -294,7 +395,8 @@ protected:
              "PlayerData is damaged.*Diamond is given twice.*taken from the copy of"},
             {"NameOfFiftyMegabytes",
              EditFirst(PlayerKey, R"("Name":"[^"]*")", "\"Name\":\"" + std::string(50 << 20, 'x') + "\""), false,
-             "PlayerData is damaged.*Name is x+\\.\\.\\. \\(52428800 bytes\\), longer than 64 bytes.*taken from the "
+             "PlayerData is damaged.*Name is \"x+\\.\\.\\.\" \\(52428800 bytes\\), longer than 64 bytes.*taken from "
+             "the "
              "copy of"},
             {"OldConsoleDiamonds", OldConsoleWrote(R"("Diamond":"\d+")", R"("Diamond":"-3")"), false,
              "PlayerData is damaged \\(Diamond is -3, outside 0 to 2147483647\\), and no earlier copy holds a good "
@@ -477,7 +579,9 @@ protected:
 };
 
 TEST_F(SavedGameFaultTest, NoSingleFaultLosesMoreThanTheLastMinute) {
-    for (const Fault& fault : Faults())
+    std::vector<Fault> faults = Faults();
+    std::ranges::move(RecordFaults(), std::back_inserter(faults));
+    for (const Fault& fault : faults)
         if (!fault.Error.empty())
             Play.AllowError(fault.Error);
     PlayFor(PlaySeconds);
@@ -506,7 +610,7 @@ TEST_F(SavedGameFaultTest, NoSingleFaultLosesMoreThanTheLastMinute) {
     };
     ASSERT_EQ(std::ranges::count_if(fs::directory_iterator(atRest.Path()), isGeneration), Generations::Kept);
 
-    for (const Fault& fault : Faults()) {
+    for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.Name);
         const std::size_t first = LogCapture::Current().Lines().size();
         RelaunchOn(atRest.Path(), fault.IsWhilePlaying ? nullptr : fault.Strike);
@@ -532,6 +636,9 @@ TEST_F(SavedGameFaultTest, NoSingleFaultLosesMoreThanTheLastMinute) {
         Holder.reset();
         EXPECT_THAT(LinesSince(first), Contains(ContainsRegex(fault.Told)));
         ExpectToldOnScreen(LinesSince(first));
+        if (fault.NotTold) {
+            EXPECT_THAT(LinesSince(first), Not(Contains(ContainsRegex(fault.NotTold))));
+        }
         EXPECT_THAT(LogCapture::Current().TakeErrors(),
                     testing::Each(HasSubstr(fault.Error.empty() ? "none" : fault.Error)));
     }

@@ -244,7 +244,9 @@ TEST_P(DamagedRecordTest, LeavesTheOldStoreRecoverableAndTheGameRunning) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedRecordTest,
     testing::Values(
-        Damage{"CutShort", PlayerKey, "\"Diamond.*", "", "starts afresh", Player::StartingGold, 10101},
+        // What stands before the cut is kept.
+        Damage{"CutShort", PlayerKey, "\"Diamond.*", "", "what is whole of its text is read member by member", Kept,
+               10101},
         Damage{"NoObject", PlayerKey, ".+", "[1]", "starts afresh", Player::StartingGold, 10101},
         Damage{"GoldNaN", PlayerKey, "\"777\"", "\"NaN\"", "so Gold takes 0; the rest of it is kept", 0, 10101},
         Damage{"GoldInfinite", PlayerKey, "\"777\"", "\"Infinity\"", "Gold takes 0", 0, 10101},

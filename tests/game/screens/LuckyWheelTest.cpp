@@ -1,4 +1,5 @@
 #include "engine/base/Random.h"
+#include "game/flow/Ticks.h"
 #include "game/screens/wheel/Wheel.h"
 #include "tests/game/screens/ScreenTest.h"
 #include "tools/drive/Inspection.h"
@@ -118,8 +119,9 @@ TEST_F(LuckyWheelTest, SpentSpinsComeBackOnlyAfterMidnight) {
     Play.Until("TurnPlateBtn");
     Play.Wait(2);
     Tap("TurnPlateBtn");
-    // From noon: to yesterday, and then to ten minutes before midnight.
-    for (const int seconds : {-24 * SecondsPerHour, 36 * SecondsPerHour - 600}) {
+    // From noon: to yesterday, where the day of the last spin, now ahead, counts as today; and then to ten minutes
+    // before that day's midnight.
+    for (const int seconds : {-24 * SecondsPerHour, 12 * SecondsPerHour - 600}) {
         Play.Away(seconds);
         Tap("SpinBtn");
         EXPECT_FALSE(IsShown("AdvertCard"));
@@ -135,6 +137,22 @@ TEST_F(LuckyWheelTest, SpentSpinsComeBackOnlyAfterMidnight) {
 
     Tap("CloseBtn");
     Play.Away(24 * SecondsPerHour);
+    Tap("TurnPlateBtn");
+    EXPECT_EQ(SpinsShown(), "5");
+}
+
+TEST_F(LuckyWheelTest, ADayAheadOfTodayCountsAsTodaySoTheSpinsComeBackTomorrow) {
+    // As a save from a machine whose clock was ahead.
+    Data().TurnTableCount = 0;
+    Data().TurnTableDateTime = Ticks::Today() + 5 * Ticks::PerDay;
+    Data().SetDirty();
+    Play.Restart();
+    Play.Until("TurnPlateBtn");
+    Play.Wait(2);
+    Tap("TurnPlateBtn");
+    EXPECT_EQ(SpinsShown(), "0");
+    Tap("CloseBtn");
+    Play.Away(12 * SecondsPerHour);
     Tap("TurnPlateBtn");
     EXPECT_EQ(SpinsShown(), "5");
 }

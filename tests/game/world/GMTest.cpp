@@ -4,7 +4,10 @@
 namespace Game::Testing {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 using testing::Pair;
 
 using GMTest = WorldTest;
@@ -38,8 +41,32 @@ TEST_F(GMTest, AddCatOpensTheEarlierPlanets) {
     Me().InputGMCommand("addcat=10305");
     EXPECT_EQ(Me().CurrentDisplayPlanetID, 3);
     EXPECT_THAT(CatsOn(3), ElementsAre(Pair(10305, 1)));
+    // The planet reached is open too, as the next launch requires of the current one.
     EXPECT_TRUE(Stages().IsPlanetUnlocked(2) && MapOf(2).IsUnlock && MapOf(3).IsUnlock);
-    EXPECT_FALSE(Stages().IsPlanetUnlocked(3));
+    EXPECT_TRUE(Stages().IsPlanetUnlocked(3));
+}
+
+TEST_F(GMTest, SuperBoxesStopAtTheMostThatARecordHolds) {
+    const std::size_t most = PlayerData::MostSuperBoxes().value();
+    Data().SuperBox.assign(most - 1, 10101);
+    Me().InputGMCommand("addsbox");
+    Me().InputGMCommand("addsbox");
+    EXPECT_EQ(Data().SuperBox.size(), most);
+}
+
+TEST_F(GMTest, AddCatOfAnEarlierPlanetVisitsItAndLeavesASaveThatLaunchesWhole) {
+    Me().InputGMCommand("addcat=10305");
+    Me().InputGMCommand("addcat=10102");
+    EXPECT_EQ(Data().CurrentPlanetId, 3);
+    EXPECT_EQ(Me().CurrentDisplayPlanetID, 1);
+    EXPECT_THAT(CatsOn(1), ElementsAre(Pair(10102, 1)));
+    Save();
+    Relaunch();
+    EXPECT_EQ(Data().CurrentPlanetId, 3);
+    EXPECT_TRUE(Stages().IsPlanetUnlocked(3));
+    EXPECT_THAT(CatsOn(3), ElementsAre(Pair(10305, 1)));
+    EXPECT_THAT(CatsOn(1), ElementsAre(Pair(10102, 1)));
+    EXPECT_THAT(LogCapture::Current().Lines(), Not(Contains(HasSubstr("damaged"))));
 }
 
 TEST_F(GMTest, FillingTheMapLeavesASaveThatLaunches) {
