@@ -57,6 +57,8 @@ constexpr int DigitMatrix[][7] = {
 };
 // clang-format on
 
+thread_local std::size_t charactersLookedAt = 0;
+
 constexpr std::array Keywords = {"false"sv, "true"sv, "null"sv};
 constexpr std::size_t LongestKeyword = std::ranges::max(Keywords, {}, &std::string_view::size).size();
 
@@ -95,6 +97,7 @@ std::string_view checkLexical(std::string_view rText, int (*rClassOf)(char), con
                               std::size_t& nEnd) {
     int state = 0;
     for (nEnd = nBegin; nEnd < rText.size(); ++nEnd) {
+        ++charactersLookedAt;
         state = rMatrix[state][rClassOf(rText[nEnd])];
         if (state == Yes)
             return rText.substr(nBegin, nEnd - nBegin);
@@ -142,6 +145,10 @@ std::string_view IsNotKeywordIdentifer(std::string_view rText, std::size_t nBegi
 
 std::string_view isDigit(std::string_view rText, std::size_t nBegin, std::size_t& nEnd) {
     return checkLexical(rText, isDigitInputChar, DigitMatrix, nBegin, nEnd);
+}
+
+std::size_t CharactersLookedAt() {
+    return charactersLookedAt;
 }
 
 } // namespace Orvane::Core::LexicalAnalysis

@@ -21,4 +21,8 @@ std::string_view IsNotKeywordIdentifer(std::string_view rText, std::size_t nBegi
 /// A number.
 std::string_view isDigit(std::string_view rText, std::size_t nBegin, std::size_t& nEnd);
 
+/// The characters that the recognizers have looked at on this thread so far: the work of reading a text, which grows
+/// with the text's length as long as no character is scanned again and again.
+std::size_t CharactersLookedAt();
+
 } // namespace Orvane::Core::LexicalAnalysis

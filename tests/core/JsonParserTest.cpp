@@ -2,12 +2,14 @@
 
 #include "core/json/JsonClass.h"
 #include "core/json/JsonData.h"
+#include "core/json/LexicalAnalysis.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Random.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numeric>
 
 namespace Orvane::Core {
@@ -95,14 +97,38 @@ TEST(JsonParser, MangledTextGivesATreeOrAFormatError) {
     Testing::LogCapture::Current().TakeErrors();
 }
 
+/// The characters looked at while reading the text that `rMake` gives for a length.
+template <class TMake>
+std::size_t WorkOfReading(const TMake& rMake, std::size_t nLength) {
+    const std::string text = rMake(nLength);
+    const std::size_t before = LexicalAnalysis::CharactersLookedAt();
+    try {
+        JsonParser::Parse(text);
+    } catch (const FormatError&) {
+    }
+    return LexicalAnalysis::CharactersLookedAt() - before;
+}
+
 TEST(JsonParser, HostileTextIsReadInLinearTime) {
-    constexpr std::size_t Times = 100'000; // In quadratic time, each of these would take a minute or more.
-    const auto start = std::chrono::steady_clock::now();
+    constexpr std::size_t Times = 2000;
     EXPECT_EQ(JsonParser::Parse("[" + Repeat("1,", Times) + "1]")->Count(), Times + 1);
     EXPECT_EQ(JsonParser::Parse("[" + Repeat("a", Times) + Repeat("1", Times) + "e]")->Count(), 0);
     for (const char* piece : {"\\\"", "/* ", "//"})
         EXPECT_THROW(JsonParser::Parse("[" + Repeat(piece, Times)), FormatError);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+
+    // Twice the text is twice the work, give or take; text that is read again and again would take four times.
+    const std::vector<std::function<std::string(std::size_t)>> hostile = {
+        [](std::size_t n) { return "[" + Repeat("1,", n) + "1]"; },
+        [](std::size_t n) { return "[" + Repeat("a", n) + Repeat("1", n) + "e]"; },
+        [](std::size_t n) { return "[" + Repeat("\\\"", n); },
+        [](std::size_t n) { return "[" + Repeat("/* ", n); },
+        [](std::size_t n) { return "[" + Repeat("//", n); },
+    };
+    for (std::size_t text = 0; text < hostile.size(); ++text) {
+        const std::size_t once = WorkOfReading(hostile[text], Times);
+        EXPECT_GT(once, 0U) << text;
+        EXPECT_LE(WorkOfReading(hostile[text], 2 * Times), 2 * once + 100) << text;
+    }
 }
 
 } // namespace

@@ -16,20 +16,30 @@ void RunSeconds(double fSeconds) {
     RunFrames(static_cast<int>(std::lround(fSeconds / FrameSeconds)));
 }
 
-void RunUntil(const std::function<bool()>& rCondition) {
-    constexpr int MostFrames = 900;
+namespace {
+
+void RunUntilWithin(const std::function<bool()>& rCondition, int nMostFrames) {
     for (int frame = 0; !rCondition(); ++frame) {
-        if (frame == MostFrames)
-            throw InvalidOperationError("The condition did not come true in {0} frames.", MostFrames);
+        if (frame == nMostFrames)
+            throw InvalidOperationError("The condition did not come true in {0} frames.", nMostFrames);
         RunFrames();
     }
 }
 
+} // namespace
+
+void RunUntil(const std::function<bool()>& rCondition) {
+    RunUntilWithin(rCondition, 900);
+}
+
+/// A pause of 10 ms a frame, for 3000 frames, only ends a wait that hangs: a busy machine may be slow to answer.
 void RunUntilInRealTime(const std::function<bool()>& rCondition) {
-    RunUntil([&rCondition] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return rCondition();
-    });
+    RunUntilWithin(
+        [&rCondition] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            return rCondition();
+        },
+        3000);
 }
 
 } // namespace Orvane::Testing

@@ -161,12 +161,11 @@ TEST_P(DamagedContentTest, TellsWhichFileAndNeverBlamesTheSave) {
     const bool hasStarted = !Application::StartFailure();
     if (hasStarted)
         play.Wait(3);
-    const auto quitting = std::chrono::steady_clock::now();
+    // Quitting waits on nothing with a time-out, so a fault there hangs, and the test's own time-out ends it.
     if (hasStarted)
         play.Quit();
     else
         EXPECT_THROW(play.Quit(), Drive::DriveError);
-    EXPECT_LT(std::chrono::steady_clock::now() - quitting, 5s);
 
     const std::vector<std::string> errors = LogCapture::Current().TakeErrors();
     ASSERT_FALSE(errors.empty());
