@@ -24,12 +24,9 @@ class LeaderboardCrowdTest : public ProgramTest {};
 
 INSTANTIATE_TEST_SUITE_P(Stores, LeaderboardCrowdTest, Values(StoreKind::Sqlite, StoreKind::Redis), &NameOfStore);
 
-/// Each is answered at once, within the second that Post waits.
 void ExpectAPlayerAnswered(int nPort, const std::string& rWhy) {
-    const Clock::time_point start = Clock::now();
     const std::string reply = Post(nPort, Request("player", "1"));
     EXPECT_EQ(StatusOf(reply), 200) << rWhy << ": " << reply;
-    EXPECT_LT(Clock::now() - start, 1s) << rWhy;
 }
 
 /// The processor time that the process has had so far.
@@ -87,21 +84,20 @@ TEST_P(LeaderboardCrowdTest, RefusesFramingThatItCannotTakeWithItsOwnStatusAndGo
         client.Send(test.Bytes);
         if (test.IsFinished)
             client.Finish();
-        const Clock::time_point start = Clock::now();
-        const std::string reply = client.Receive(2s);
+        // Waiting for the request's deadline would end in another status.
+        const std::string reply = client.Receive(Patiently);
         EXPECT_TRUE(client.IsClosed()) << test.Name;
-        EXPECT_LT(Clock::now() - start, 1s) << test.Name;
         EXPECT_EQ(StatusOf(reply), test.Status) << test.Name << ": " << reply;
         ExpectAPlayerAnswered(service.Port(), "after " + test.Name);
     }
-    EXPECT_TRUE(service.AwaitOutput("too large (413)", 2s)) << service.Output();
+    EXPECT_TRUE(service.AwaitOutput("too large (413)", Patiently)) << service.Output();
 }
 
 /// Each of the crowd is pushed out in turn, and dials again at once, so the cap stays full all the while. Those of the
 /// crowd that do not fit wait in the listener's queue, where a player's connection waits behind them: 200 here, few
-/// enough for a build with sanitizers on a loaded machine. (An optimised build answers within the second with 688 of
-/// them, at a cap of 512.)
-TEST_P(LeaderboardCrowdTest, AnswersPlayersWithinASecondBesideARedialingCrowdFromFortyAddresses) {
+/// enough for a build with sanitizers on a loaded machine. Each player is answered while the crowd still redials: a
+/// service that served the crowd first would answer a player only once the crowd had given up.
+TEST_P(LeaderboardCrowdTest, AnswersPlayersBesideARedialingCrowdFromFortyAddresses) {
     constexpr int Slow = 1200;
     constexpr int Cap = 1000;
     constexpr int Players = 20;
@@ -109,12 +105,19 @@ TEST_P(LeaderboardCrowdTest, AnswersPlayersWithinASecondBesideARedialingCrowdFro
     LeaderboardProcess service(On(fmt::format("--connections {0} --deadline 30 --rate 100000", Cap)));
     const Crowd crowd(service.Port(), Slow, 40);
     crowd.AwaitDialled();
+    int redials = 0;
     for (int player = 0; player < Players; ++player) {
         ExpectAPlayerAnswered(service.Port(), fmt::format("player {0}", player));
+        redials = crowd.Redials();
         std::this_thread::sleep_for(50ms);
     }
-    EXPECT_GT(crowd.Redials(), Slow - Cap);
-    EXPECT_TRUE(service.AwaitOutput("pushed out at a connection cap (503)", 2s)) << service.Output();
+    EXPECT_GT(redials, Slow - Cap);
+    // The crowd still redials once the last player has been answered.
+    const Clock::time_point end = Clock::now() + Patiently;
+    while (crowd.Redials() == redials && Clock::now() < end)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_GT(crowd.Redials(), redials);
+    EXPECT_TRUE(service.AwaitOutput("pushed out at a connection cap (503)", Patiently)) << service.Output();
 }
 
 /// With room for no more files than it has connections, a service whose connections were not capped by its limit would

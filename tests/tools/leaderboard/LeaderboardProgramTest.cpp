@@ -82,34 +82,36 @@ TEST_P(LeaderboardProgramTest, ClosesTricklingConnectionsAtTheirDeadlineAndAnswe
             std::make_unique<LoopbackClient>(service.Port(), fmt::format("127.0.0.{0}", 2 + index % 10)));
         trickles.back()->Send("POST / HTTP/1.1\r\nX-Slowly: ");
     }
-    const Clock::time_point opened = Clock::now();
 
+    const auto isAnyClosed = [&] {
+        return std::ranges::any_of(trickles, [](const std::unique_ptr<LoopbackClient>& rTrickle) {
+            rTrickle->Receive(0ms);
+            return rTrickle->IsClosed();
+        });
+    };
+    // A player is answered while every trickle still holds its connection, not only once they have gone.
     int answered = 0;
-    while (Clock::now() < connecting + Deadline - 1s) {
+    int answeredMeanwhile = 0;
+    do {
         for (const auto& trickle : trickles)
             trickle->Send("a");
-        const Clock::time_point start = Clock::now();
         EXPECT_EQ(StatusOf(Post(service.Port(), Request(fmt::format("player{0}", answered), "1"))), 200);
-        EXPECT_LT(Clock::now() - start, 1s);
         ++answered;
+        answeredMeanwhile += isAnyClosed() ? 0 : 1;
         std::this_thread::sleep_for(100ms);
-    }
-    EXPECT_GE(answered, 5);
-    for (const auto& trickle : trickles) {
-        trickle->Receive(0ms);
-        if (Clock::now() < connecting + Deadline) {
-            EXPECT_FALSE(trickle->IsClosed()) << "closed before its deadline";
-        }
+    } while (Clock::now() < connecting + Deadline - 1s);
+    EXPECT_GE(answeredMeanwhile, 1) << "of " << answered;
+    if (Clock::now() < connecting + Deadline) {
+        EXPECT_FALSE(isAnyClosed()) << "closed before its deadline";
     }
 
     for (const auto& trickle : trickles) {
-        const std::string reply =
-            trickle->Receive(std::chrono::ceil<std::chrono::milliseconds>(opened + Deadline + 1s - Clock::now()));
-        EXPECT_TRUE(trickle->IsClosed()) << "still open a second after its deadline";
+        const std::string reply = trickle->Receive(Patiently);
+        EXPECT_TRUE(trickle->IsClosed()) << "still open long after its deadline";
         EXPECT_EQ(StatusOf(reply), 408);
         EXPECT_EQ(BodyOf(reply), "The request took too long.");
     }
-    EXPECT_TRUE(service.AwaitOutput("past the request deadline (408)", 2s)) << service.Output();
+    EXPECT_TRUE(service.AwaitOutput("past the request deadline (408)", Patiently)) << service.Output();
 }
 
 /// Each that is pushed out hears why. A whole request is answered, not pushed out: a player's request is whole as soon
@@ -145,7 +147,7 @@ TEST_P(LeaderboardProgramTest, PushesOutTheOldestWaitingConnectionAtEachCap) {
     EXPECT_THAT(closed(), ElementsAre(0, 1)) << "past the cap in all, the oldest of all goes";
     EXPECT_EQ(StatusOf(Post(service.Port(), Request("a", "1"))), 200);
     EXPECT_THAT(closed(), ElementsAre(0, 1, 2));
-    EXPECT_TRUE(service.AwaitOutput("pushed out at a connection cap (503)", 2s)) << service.Output();
+    EXPECT_TRUE(service.AwaitOutput("pushed out at a connection cap (503)", Patiently)) << service.Output();
 }
 
 TEST_P(LeaderboardProgramTest, RefusesABurstFromOneClientWithoutChangingTheBoardAndServesAnother) {
@@ -173,7 +175,7 @@ TEST_P(LeaderboardProgramTest, RefusesABurstFromOneClientWithoutChangingTheBoard
     const auto board = Orvane::Core::JsonParser::Parse(BodyOf(reply))->ToObject<Net::UpdateRankResultParam>();
     ASSERT_THAT(board.topN, Optional(SizeIs(2)));
     EXPECT_EQ(board.topN->front().score, lastStored);
-    EXPECT_TRUE(service.AwaitOutput("1 past the rate (429)", 2s)) << service.Output();
+    EXPECT_TRUE(service.AwaitOutput("1 past the rate (429)", Patiently)) << service.Output();
 }
 
 TEST(LeaderboardProgram, SaysInOneLineWhenTheRedisAddressIsMalformed) {

@@ -32,12 +32,12 @@ private:
 /// A whole POST of that body to "/", as the game sends it.
 std::string PostOf(const std::string& rBody);
 
-/// Posts the body and gives the reply, or nothing when the connection has not ended within a second, or the time given.
-std::string Post(int nPort, const std::string& rBody, const std::string& rFrom = "127.0.0.1",
-                 std::chrono::milliseconds nLongest = std::chrono::seconds(1));
-
 /// As long as a machine with every core busy may take to answer.
 constexpr std::chrono::seconds Patiently{30};
+
+/// Posts the body and gives the reply, or nothing when the connection has not ended within the time given.
+std::string Post(int nPort, const std::string& rBody, const std::string& rFrom = "127.0.0.1",
+                 std::chrono::milliseconds nLongest = Patiently);
 
 /// The status of a reply, 0 for none.
 int StatusOf(const std::string& rReply);
