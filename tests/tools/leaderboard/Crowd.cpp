@@ -13,7 +13,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto LongestRun = 60s;
+/// Only ends a crowd whose test hangs: a test ends its crowd when it is done, and a busy machine may take minutes.
+constexpr auto LongestRun = 180s;
 constexpr std::string_view Start = "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slowly: ";
 
 } // namespace
