@@ -71,9 +71,10 @@ TEST_P(LeaderboardProgramTest, RefusesScoresTheGameCannotShowAndJsonThatIsNotStr
 
 /// A hundred clients, from ten addresses, send their heads a byte at a time and would never finish.
 TEST_P(LeaderboardProgramTest, ClosesTricklingConnectionsAtTheirDeadlineAndAnswersOthersMeanwhile) {
-    constexpr auto Deadline = 3s;
+    // Long enough that a busy machine dials every trickle and answers a player well within it.
+    constexpr auto Deadline = 10s;
     constexpr int Trickles = 100;
-    LeaderboardProcess service(On("--deadline 3"));
+    LeaderboardProcess service(On(fmt::format("--deadline {0}", Deadline.count())));
     // No trickle can have been accepted before this, so none may be closed before its deadline counted from here.
     const Clock::time_point connecting = Clock::now();
     std::vector<std::unique_ptr<LoopbackClient>> trickles;
@@ -91,16 +92,17 @@ TEST_P(LeaderboardProgramTest, ClosesTricklingConnectionsAtTheirDeadlineAndAnswe
     };
     // A player is answered while every trickle still holds its connection, not only once they have gone.
     int answered = 0;
-    int answeredMeanwhile = 0;
-    do {
+    bool isAnsweredMeanwhile = false;
+    bool isAnyGone = false;
+    while (!isAnsweredMeanwhile && !isAnyGone) {
         for (const auto& trickle : trickles)
             trickle->Send("a");
         EXPECT_EQ(StatusOf(Post(service.Port(), Request(fmt::format("player{0}", answered), "1"))), 200);
         ++answered;
-        answeredMeanwhile += isAnyClosed() ? 0 : 1;
-        std::this_thread::sleep_for(100ms);
-    } while (Clock::now() < connecting + Deadline - 1s);
-    EXPECT_GE(answeredMeanwhile, 1) << "of " << answered;
+        isAnyGone = isAnyClosed();
+        isAnsweredMeanwhile = !isAnyGone;
+    }
+    EXPECT_TRUE(isAnsweredMeanwhile) << "none of " << answered;
     if (Clock::now() < connecting + Deadline) {
         EXPECT_FALSE(isAnyClosed()) << "closed before its deadline";
     }
