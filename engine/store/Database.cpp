@@ -179,6 +179,7 @@ std::vector<Database::Row> Database::Execute(const char* rSql, const std::vector
     int result = sqlite3_step(prepared);
     for (; result == SQLITE_ROW; result = sqlite3_step(prepared))
         rows.push_back(ReadRow(prepared));
+    mSteps += sqlite3_stmt_status(prepared, SQLITE_STMTSTATUS_VM_STEP, 0);
     Check(result);
     return rows;
 }

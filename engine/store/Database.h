@@ -80,6 +80,9 @@ public:
 
     /// Runs one statement with its "?" places filled in, and returns its rows as texts.
     std::vector<Row> Execute(const char* rSql, const std::vector<Parameter>& rParameters = {});
+    /// The steps of SQLite's own machine that every statement so far has taken: what the statements cost, counted,
+    /// so that it is the same on a busy machine as on a quiet one.
+    std::int64_t StepsTaken() const { return mSteps; }
 
     /// Everything the work does is on disk when this returns. When it throws nothing is, unless only the last sync
     /// failed: then all of it may be.
@@ -97,6 +100,7 @@ private:
 
     std::filesystem::path mPath;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> mConnection;
+    std::int64_t mSteps = 0;
 };
 
 } // namespace Orvane

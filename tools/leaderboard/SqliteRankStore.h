@@ -25,6 +25,9 @@ public:
     /// A file that has been deleted or replaced meanwhile, or found damaged, is opened anew as at the start.
     Net::UpdateRankResultParam Update(const Net::UpdateRankParam& rRequest) override;
 
+    /// SQLite's steps for the file that is open now, since it was opened: what its updates cost, counted.
+    std::int64_t StepsTaken() const { return mDatabase ? mDatabase->StepsTaken() : 0; }
+
 private:
     /// The device and the inode of the file that is open.
     using Identity = std::pair<dev_t, ino_t>;

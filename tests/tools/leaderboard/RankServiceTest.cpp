@@ -14,6 +14,7 @@
 #include "tests/tools/leaderboard/Requests.h"
 #include "tests/tools/leaderboard/TestBoards.h"
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include <random>
@@ -214,34 +215,38 @@ TEST_P(RankServiceTest, KeepsOnlyTheHighestScoresOfAFullBoard) {
     EXPECT_EQ(StandingIn(smaller, Request("c", "11", "Cy")), "2 Fay Ed");
 }
 
-/// The board that a request is for costs the same on both at first; then one grows a hundredfold. Requests for the
-/// two alternate, and the quickest of each is its cost: a busy moment of the machine only ever adds to a request's
-/// time, and on a loaded machine it adds more than a round trip to Redis costs.
+/// What one update of the lowest player of a board costs the boards' engine, once the player is on it: of each
+/// count, the part that the update adds.
+std::map<std::string, std::int64_t> CostOfPlacing(const TestBoards& rBoards, const std::string& rBoard, int nPlace) {
+    std::unique_ptr<RankStore> store = rBoards.Open();
+    const RankStore& counted = *store;
+    RankService service(std::move(store));
+    const std::string request = Request("last", "1", "Ann", rBoard);
+    EXPECT_EQ(BoardIn(service.Answer(request)).selfRank, nPlace);
+    std::map<std::string, std::int64_t> cost = rBoards.WorkDone(counted);
+    EXPECT_EQ(BoardIn(service.Answer(request)).selfRank, nPlace);
+    for (const auto& [name, count] : rBoards.WorkDone(counted))
+        cost[name] = count - cost[name];
+    std::erase_if(cost, [](const auto& rCount) { return rCount.second == 0; });
+    return cost;
+}
+
+/// One board grows a hundredfold past the other. On SQLite each request counts everyone above along the index, so its
+/// steps may grow as the board does, but no faster. On Redis a place in a sorted set costs the logarithm of its size,
+/// and what the service adds is the commands that its script runs: the same ones, as often, on either board.
 TEST_P(RankServiceTest, PlacesTheLowestPlayerOfAHundredThousand) {
     constexpr int Few = 1'000;
     constexpr int Many = 100'000;
-    constexpr int Rounds = 15;
-    // On SQLite each request counts everyone above along the index, so the cost grows with the board: five to ten
-    // times for a hundred times the players, as the fixed cost of a request is larger or smaller. The bound catches
-    // what grows faster than the board.
-    const double mostGrowth = GetParam() == StoreKind::Redis ? 2 : 30;
     mBoards.Fill("Score", Few - 1);
     mBoards.Fill("CatType", Many - 1);
-    std::map<std::string, std::vector<double>> times;
-    for (int round = 0; round < Rounds; ++round)
-        for (const char* board : {"Score", "CatType"}) {
-            const std::string request = Request("last", "1", "Ann", board);
-            const auto start = std::chrono::steady_clock::now();
-            const RankService::Reply reply = mService.Answer(request);
-            times[board].push_back(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-            ASSERT_EQ(BoardIn(reply).selfRank, std::string_view(board) == "Score" ? Few - 1 : Many - 1);
-        }
-    const double few = std::ranges::min(times["Score"]);
-    const double many = std::ranges::min(times["CatType"]);
-    RecordProperty("milliseconds", fmt::format("{0:.2f} at {1}, {2:.2f} at {3}", few, Few, many, Many));
-    fmt::print("{0}: {1:.2f} ms at {2} players, {3:.2f} ms at {4}\n", NameOf(GetParam()), few, Few, many, Many);
-    EXPECT_LE(many, few * mostGrowth);
+    const std::map<std::string, std::int64_t> few = CostOfPlacing(mBoards, "Score", Few - 1);
+    const std::map<std::string, std::int64_t> many = CostOfPlacing(mBoards, "CatType", Many - 1);
+    RecordProperty("work", fmt::format("{0} at {1}, {2} at {3}", few, Few, many, Many));
+    fmt::print("{0}: {1} at {2} players, {3} at {4}\n", NameOf(GetParam()), few, Few, many, Many);
+    if (GetParam() == StoreKind::Redis)
+        EXPECT_EQ(many, few);
+    else
+        EXPECT_LE(many.at("steps"), few.at("steps") * (Many / Few));
 }
 
 TEST(RedisRankStore, FailsWhileRedisIsAwayAndConnectsAgainOnceItIsBack) {

@@ -5,6 +5,8 @@
 #include "tools/leaderboard/RedisRankStore.h"
 #include "tools/leaderboard/SqliteRankStore.h"
 
+#include <sstream>
+
 namespace Game::Leaderboard {
 
 std::string NameOf(StoreKind eKind) {
@@ -31,6 +33,20 @@ std::string TestBoards::Snapshot() const {
         return RedisConnection(mRedis->Url()).Command({"DEBUG", "DIGEST"}).Text;
     const Orvane::Bytes bytes = Orvane::Files::ReadBytes(mFile);
     return {bytes.begin(), bytes.end()};
+}
+
+std::map<std::string, std::int64_t> TestBoards::WorkDone(const RankStore& rStore) const {
+    if (!mRedis)
+        return {{"steps", dynamic_cast<const SqliteRankStore&>(rStore).StepsTaken()}};
+    // Lines such as "cmdstat_zadd:calls=3,usec=12,...".
+    constexpr std::string_view Before = "cmdstat_";
+    constexpr std::string_view Calls = ":calls=";
+    std::map<std::string, std::int64_t> calls;
+    std::istringstream lines(RedisConnection(mRedis->Url()).Command({"INFO", "commandstats"}).Text);
+    for (std::string line; std::getline(lines, line);)
+        if (const std::size_t count = line.find(Calls); line.starts_with(Before) && count != std::string::npos)
+            calls[line.substr(Before.size(), count - Before.size())] = std::stoll(line.substr(count + Calls.size()));
+    return calls;
 }
 
 void TestBoards::Fill(const std::string& rBoard, int nCount) const {

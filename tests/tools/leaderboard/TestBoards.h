@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +39,9 @@ public:
     std::string Snapshot() const;
     /// Puts the players "filler1" to "fillerN" on the board at once, as the store lays them out (see Fillers.h).
     void Fill(const std::string& rBoard, int nCount) const;
+    /// What the boards' own engine has done so far, counted rather than timed: the steps SQLite has taken for this
+    /// store, or how many times Redis has run each of its commands (those of this count among them).
+    std::map<std::string, std::int64_t> WorkDone(const RankStore& rStore) const;
 
 private:
     StoreKind mKind;
