@@ -4,6 +4,7 @@
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 #include "engine/input/Screen.h"
+#include "engine/platform/LargeBlocks.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/Graphics.h"
 
@@ -70,6 +71,7 @@ int ParseSide(std::string_view rText) {
 } // namespace
 
 Window::Video::Video(bool bOffscreen) {
+    LargeBlocks::GiveBackWhole();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
