@@ -1,9 +1,14 @@
 #include "tests/support/RedisProcess.h"
 
 #include "engine/base/Errors.h"
-#include "engine/platform/IPEndPoint.h"
 
 #include <csignal>
+#include <fstream>
+#include <random>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace Orvane::Testing {
 namespace {
@@ -11,6 +16,27 @@ namespace {
 /// Its log says so once it takes connections.
 constexpr std::string_view Ready = "Ready to accept connections";
 constexpr int LongestLine = 1024;
+/// Below it lie the ports that system services are given.
+constexpr int LowestPort = 10000;
+
+/// Where the system's range of ports for outgoing connections begins.
+int FirstPortOfConnections() {
+    int first = 0;
+    std::ifstream("/proc/sys/net/ipv4/ip_local_port_range") >> first;
+    return first > LowestPort ? first : 32768;
+}
+
+bool IsFree(int nPort) {
+    const int probe = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address = {.sin_family = AF_INET,
+                           .sin_port = htons(static_cast<std::uint16_t>(nPort)),
+                           .sin_addr = {htonl(INADDR_LOOPBACK)},
+                           .sin_zero = {}};
+    const bool isFree = probe >= 0 && bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    if (probe >= 0)
+        close(probe);
+    return isFree;
+}
 
 } // namespace
 
@@ -41,7 +67,14 @@ std::string RedisProcess::Url() const {
 }
 
 int RedisProcess::FreePort() {
-    return IPEndPoint::FreeLoopbackPort();
+    // From a place of chance, so that tests running at once seldom try the same ports.
+    const int count = FirstPortOfConnections() - LowestPort;
+    std::random_device chance;
+    const int start = std::uniform_int_distribution<int>(0, count - 1)(chance);
+    for (int tried = 0; tried < count; ++tried)
+        if (const int port = LowestPort + (start + tried) % count; IsFree(port))
+            return port;
+    throw IoError("No loopback port below {0} is free", LowestPort + count);
 }
 
 } // namespace Orvane::Testing

@@ -14,6 +14,10 @@ public:
     /// The options follow those that make it keep nothing on disk.
     explicit RedisProcess(int nPort = FreePort(), const std::string& rOptions = "");
 
+    /// One below the range from which the system takes the ports of outgoing connections. A connection dialled to a
+    /// port in that range while nothing listens there may be given that very port as its own and meet itself, which
+    /// holds the port; and another test's connection may take it meanwhile. A test that starts Redis late, or again,
+    /// on a port its service keeps dialling would then find it taken.
     static int FreePort();
 
     int Port() const { return mPort; }
