@@ -17,6 +17,8 @@ struct IPEndPoint {
     /// A port of 127.0.0.1 that nothing listens on at the moment, for a server that cannot take any free one itself.
     /// Throws IoError when there is none.
     static std::uint16_t FreeLoopbackPort();
+    /// Whether nothing holds that port of 127.0.0.1 at the moment.
+    static bool IsLoopbackPortFree(std::uint16_t nPort);
 
     /// "127.0.0.1:80" or "[::1]:80".
     std::string ToString() const;

@@ -1,14 +1,11 @@
 #include "tests/support/RedisProcess.h"
 
 #include "engine/base/Errors.h"
+#include "engine/platform/IPEndPoint.h"
 
 #include <csignal>
 #include <fstream>
 #include <random>
-
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace Orvane::Testing {
 namespace {
@@ -24,18 +21,6 @@ int FirstPortOfConnections() {
     int first = 0;
     std::ifstream("/proc/sys/net/ipv4/ip_local_port_range") >> first;
     return first > LowestPort ? first : 32768;
-}
-
-bool IsFree(int nPort) {
-    const int probe = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address = {.sin_family = AF_INET,
-                           .sin_port = htons(static_cast<std::uint16_t>(nPort)),
-                           .sin_addr = {htonl(INADDR_LOOPBACK)},
-                           .sin_zero = {}};
-    const bool isFree = probe >= 0 && bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    if (probe >= 0)
-        close(probe);
-    return isFree;
 }
 
 } // namespace
@@ -72,7 +57,8 @@ int RedisProcess::FreePort() {
     std::random_device chance;
     const int start = std::uniform_int_distribution<int>(0, count - 1)(chance);
     for (int tried = 0; tried < count; ++tried)
-        if (const int port = LowestPort + (start + tried) % count; IsFree(port))
+        if (const int port = LowestPort + (start + tried) % count;
+            IPEndPoint::IsLoopbackPortFree(static_cast<std::uint16_t>(port)))
             return port;
     throw IoError("No loopback port below {0} is free", LowestPort + count);
 }
