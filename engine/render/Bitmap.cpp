@@ -1,16 +1,14 @@
 #include "engine/render/Bitmap.h"
 
 #include "engine/base/Errors.h"
+#include "engine/render/PngReader.h"
 
 #include <png.h>
 
 namespace Orvane {
 namespace {
 
-/// No GPU we draw on takes more, so a larger claim is a damaged header and must not be allocated.
-constexpr png_uint_32 LargestSide = 8192;
-
-/// One reading or writing of a PNG file.
+/// One writing of a PNG file.
 struct PngImage : png_image {
     PngImage() : png_image{.version = PNG_IMAGE_VERSION} {}
     ~PngImage() { png_image_free(this); }
@@ -21,13 +19,6 @@ struct PngImage : png_image {
         if (!nSucceeded)
             throw FormatError("Bad PNG picture: {0}", static_cast<const char*>(message));
     }
-
-    glm::ivec2 ReadHeader(ByteView rPng) {
-        Check(png_image_begin_read_from_memory(this, rPng.data(), rPng.size()));
-        if (std::max(width, height) > LargestSide)
-            throw FormatError("Bad PNG picture: {0} x {1} pixels is too large", width, height);
-        return {width, height};
-    }
 };
 
 } // namespace
@@ -36,16 +27,14 @@ Bitmap::Bitmap(int nWidth, int nHeight, Color32 rFill)
     : mWidth(nWidth), mHeight(nHeight), mPixels(static_cast<size_t>(nWidth) * nHeight, rFill) {}
 
 Bitmap Bitmap::FromPng(ByteView rPng) {
-    PngImage image;
-    const glm::ivec2 size = image.ReadHeader(rPng);
-    Bitmap bitmap(size.x, size.y);
-    image.format = PNG_FORMAT_RGBA;
-    image.Check(png_image_finish_read(&image, nullptr, bitmap.mPixels.data(), 0, nullptr));
+    PngReader reader(rPng);
+    Bitmap bitmap(reader.Size().x, reader.Size().y);
+    reader.Read(bitmap);
     return bitmap;
 }
 
 glm::ivec2 Bitmap::PngSize(ByteView rPng) {
-    return PngImage().ReadHeader(rPng);
+    return PngReader(rPng).Size();
 }
 
 Bytes Bitmap::ToPng() const {

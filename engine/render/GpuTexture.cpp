@@ -1,6 +1,7 @@
 #include "engine/render/GpuTexture.h"
 
 #include "engine/render/Gpu.h"
+#include "engine/render/PngReader.h"
 
 #include <GLES2/gl2.h>
 
@@ -8,6 +9,9 @@
 
 namespace Orvane {
 namespace {
+
+/// A file comes up in bands of about this size, which stay in the processor's cache between decoding and upload.
+constexpr int BandBytes = 256 << 10;
 
 bool CanMipmapAnySize() {
     const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
@@ -47,16 +51,28 @@ void GpuTexture::Write(glm::ivec2 rCorner, Bitmap rPixels) {
     const bool isWhole = glm::ivec2(rPixels.Width(), rPixels.Height()) == mSize;
     mIsOpaque = Premultiply(rPixels) && isWhole;
     rPixels.FlipRows();
-    if (std::exchange(mHasMipmaps, false))
-        ApplyFilter();
-    glBindTexture(GL_TEXTURE_2D, mId);
+    ForgetMipmaps();
     if (isWhole) {
-        Allocate(rPixels);
+        Allocate(rPixels.Pixels().data());
         return;
     }
     AllocateIfNeeded();
-    glTexSubImage2D(GL_TEXTURE_2D, 0, rCorner.x, rCorner.y, rPixels.Width(), rPixels.Height(), GL_RGBA,
-                    GL_UNSIGNED_BYTE, rPixels.Pixels().data());
+    WriteArea(rCorner, rPixels);
+}
+
+void GpuTexture::WriteFrom(PngReader& rFile) {
+    ForgetMipmaps();
+    Allocate(nullptr);
+    bool isOpaque = true;
+    Bitmap band(mSize.x, std::clamp(BandBytes / (mSize.x * int(sizeof(Color32))), 1, mSize.y));
+    while (rFile.RowsLeft() > 0) {
+        const int top = mSize.y - rFile.RowsLeft();
+        rFile.Read(band);
+        isOpaque = Premultiply(band) && isOpaque;
+        band.FlipRows();
+        WriteArea({0, mSize.y - top - band.Height()}, band);
+    }
+    mIsOpaque = isOpaque;
 }
 
 void GpuTexture::SetSmooth(bool bSmooth) {
@@ -101,14 +117,26 @@ void GpuTexture::BindAsTarget() {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, mId, 0);
 }
 
-void GpuTexture::Allocate(const Bitmap& rPixels) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, mSize.x, mSize.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, rPixels.Pixels().data());
+void GpuTexture::ForgetMipmaps() {
+    if (std::exchange(mHasMipmaps, false))
+        ApplyFilter();
+}
+
+void GpuTexture::Allocate(const Color32* pPixels) {
+    glBindTexture(GL_TEXTURE_2D, mId);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, mSize.x, mSize.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pPixels);
     mIsAllocated = true;
 }
 
 void GpuTexture::AllocateIfNeeded() {
     if (!mIsAllocated)
-        Allocate(Bitmap(mSize.x, mSize.y));
+        Allocate(Bitmap(mSize.x, mSize.y).Pixels().data());
+}
+
+void GpuTexture::WriteArea(glm::ivec2 rCorner, const Bitmap& rPixels) {
+    glBindTexture(GL_TEXTURE_2D, mId);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, rCorner.x, rCorner.y, rPixels.Width(), rPixels.Height(), GL_RGBA,
+                    GL_UNSIGNED_BYTE, rPixels.Pixels().data());
 }
 
 } // namespace Orvane

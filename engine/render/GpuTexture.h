@@ -7,6 +7,7 @@
 namespace Orvane {
 
 class Gpu;
+class PngReader;
 
 /// A texture's storage on the GPU: premultiplied, so that filtering leaves no dark fringes, and bottom row first.
 class GpuTexture {
@@ -17,6 +18,9 @@ public:
     GpuTexture& operator=(const GpuTexture&) = delete;
 
     void Write(glm::ivec2 rCorner, Bitmap rPixels);
+    /// The whole picture from its file, a band of rows at a time, so that no copy of all of it is made on the way.
+    /// A fault in the file throws FormatError and leaves the rows it had not reached undefined.
+    void WriteFrom(PngReader& rFile);
     void SetSmooth(bool bSmooth);
     /// Adds halved copies of its present pixels, where the device can, so that it stays smooth when drawn small.
     void AddMipmaps();
@@ -27,8 +31,11 @@ public:
     void BindAsTarget();
 
 private:
-    void Allocate(const Bitmap& rPixels);
+    void ForgetMipmaps();
+    /// Without pixels, the storage's content is undefined.
+    void Allocate(const Color32* pPixels);
     void AllocateIfNeeded();
+    void WriteArea(glm::ivec2 rCorner, const Bitmap& rPixels);
     void ApplyFilter() const;
 
     /// The storage goes with its GPU, which may be first.

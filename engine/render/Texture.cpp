@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/input/Screen.h"
 #include "engine/render/GpuTexture.h"
+#include "engine/render/PngReader.h"
 
 #include <utility>
 
@@ -61,10 +62,14 @@ void Texture::LeaveGpu() {
 
 void Texture::DecodePng() {
     try {
-        mOnGpu->Write({0, 0}, Bitmap::FromPng(mPng));
+        PngReader file(mPng);
+        mOnGpu->WriteFrom(file);
     } catch (const FormatError& rError) {
         Log::Error("Texture \"{0}\": {1}", Name(), rError.what());
         mPng = {};
+        // A file that fails part of the way leaves rows undefined: the picture is left out whole, as if it had failed
+        // at once.
+        mOnGpu = std::make_unique<GpuTexture>(mSize);
     }
 }
 

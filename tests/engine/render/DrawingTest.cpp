@@ -1,3 +1,4 @@
+#include "engine/render/GpuTexture.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageEffect.h"
 #include "engine/render/MeshRenderer.h"
@@ -7,6 +8,8 @@
 #include "engine/scene/SceneObject.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Pixels.h"
+
+#include <random>
 
 namespace Orvane {
 namespace {
@@ -23,6 +26,20 @@ Bitmap Quarters() {
     pixels.At(0, 0) = Color32::From(Red);
     pixels.At(1, 0) = Color32::From(Green);
     pixels.At(0, 1) = Color32::From(Blue);
+    return pixels;
+}
+
+/// Red above and blue below, so wide that a file of it comes up to the GPU in several bands, the last a short one.
+/// Each pixel's shade differs a little, as in art, so that the file is long enough for libpng to read it piecemeal.
+Bitmap WideHalves() {
+    Bitmap pixels(1024, 200);
+    std::minstd_rand random;
+    for (int y = 0; y < pixels.Height(); ++y) {
+        for (int x = 0; x < pixels.Width(); ++x) {
+            const auto shade = static_cast<std::uint8_t>(Color32::Full - random() % 4);
+            pixels.At(x, y) = y < 100 ? Color32{shade, 0, 0, Color32::Full} : Color32{0, 0, shade, Color32::Full};
+        }
+    }
     return pixels;
 }
 
@@ -54,6 +71,18 @@ TEST_F(DrawingTest, APngStandsUprightAndFlipsAndCanBeCut) {
     renderer->SetSprite(std::make_shared<Sprite>(texture, Rect{{0, 0}, {1, 1}}));
     EXPECT_THAT(PixelAt(45, 45), LooksLike(Blue));
     EXPECT_THAT(PixelAt(50, 50), LooksLike(Color::Black));
+}
+
+TEST_F(DrawingTest, AFileThatComesUpInBandsStandsUprightAndIsOpaqueOnlyIfEveryBandIs) {
+    Bitmap halves = WideHalves();
+    const auto texture = std::make_shared<Texture>(halves.ToPng());
+    Show(texture);
+    EXPECT_THAT(PixelAt(32, 60), LooksLike(Red));
+    EXPECT_THAT(PixelAt(32, 4), LooksLike(Blue));
+    EXPECT_TRUE(texture->Upload().IsOpaque());
+
+    halves.At(5, 100) = {};
+    EXPECT_FALSE(std::make_shared<Texture>(halves.ToPng())->Upload().IsOpaque()) << "a clear pixel in a middle band";
 }
 
 TEST_F(DrawingTest, OverItsBudgetTheLongestUndrawnTexturesLeaveTheGpuAndComeBackWhole) {
@@ -225,13 +254,15 @@ TEST_F(DrawingTest, ATemporaryTextureIsReusedOnlyOnceLetGo) {
 }
 
 TEST_F(DrawingTest, WhatCannotBeDrawnIsReportedAndTheRestIsDrawn) {
-    Bytes png = Quarters().ToPng();
-    png.resize(png.size() - 24);
-    Show(Red);
+    Bytes png = WideHalves().ToPng();
+    png.resize(png.size() / 2);
+    Show(Green);
     Show(std::make_shared<Texture>(png));
-    EXPECT_THAT(PixelAt(32, 32), LooksLike(Red));
+    EXPECT_THAT(PixelAt(32, 60), LooksLike(Green)) << "the bands that came up before the damage are left out too";
+    EXPECT_THAT(PixelAt(32, 4), LooksLike(Green));
     EXPECT_TRUE(Testing::TookErrors("Bad PNG"));
 
+    Show(Red);
     Shader::Register("Broken", {"not a program"});
     Show(Green)->Look = std::make_shared<Material>(Shader::Find("Broken"));
     EXPECT_THAT(PixelAt(32, 32), LooksLike(Red));
