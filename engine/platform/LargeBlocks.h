@@ -5,8 +5,9 @@
 namespace Orvane::LargeBlocks {
 
 /// Every block of memory of this size or more has a mapping of its own, returned to the system whole when freed: the
-/// large pictures, such as a planet's cats or a page of the interface, and the driver's copies of them. Smaller
-/// blocks come from the heap, whose room, left by the smaller pictures, takes what a long play adds.
+/// driver's copies of the large pictures, such as a planet's cats or a page of the interface, which themselves come up
+/// to it in bands. Smaller blocks come from the heap, whose room, left by the smaller pictures decoded whole, takes
+/// what a long play adds.
 inline constexpr std::size_t Smallest = 4 << 20;
 
 /// For a program that decodes pictures. Left to itself, the C library raises that size to the largest block freed so

@@ -1,5 +1,6 @@
 #include "engine/render/GpuTexture.h"
 
+#include "engine/platform/LargeBlocks.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/PngReader.h"
 
@@ -61,10 +62,20 @@ void GpuTexture::Write(glm::ivec2 rCorner, Bitmap rPixels) {
 }
 
 void GpuTexture::WriteFrom(PngReader& rFile) {
+    const int rowBytes = mSize.x * int(sizeof(Color32));
+    // A picture smaller than a large block is decoded whole, into room that the heap reuses. A larger one would be
+    // decoded into pages fresh from the system, which must be faulted in and are given back at once: it comes up in
+    // bands through one small buffer instead.
+    if (size_t(rowBytes) * mSize.y < LargeBlocks::Smallest) {
+        Bitmap whole(mSize.x, mSize.y);
+        rFile.Read(whole);
+        Write({0, 0}, std::move(whole));
+        return;
+    }
     ForgetMipmaps();
     Allocate(nullptr);
     bool isOpaque = true;
-    Bitmap band(mSize.x, std::clamp(BandBytes / (mSize.x * int(sizeof(Color32))), 1, mSize.y));
+    Bitmap band(mSize.x, std::clamp(BandBytes / rowBytes, 1, mSize.y));
     while (rFile.RowsLeft() > 0) {
         const int top = mSize.y - rFile.RowsLeft();
         rFile.Read(band);

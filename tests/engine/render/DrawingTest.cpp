@@ -1,3 +1,4 @@
+#include "engine/platform/LargeBlocks.h"
 #include "engine/render/GpuTexture.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageEffect.h"
@@ -29,15 +30,15 @@ Bitmap Quarters() {
     return pixels;
 }
 
-/// Red above and blue below, so wide that a file of it comes up to the GPU in several bands, the last a short one.
-/// Each pixel's shade differs a little, as in art, so that the file is long enough for libpng to read it piecemeal.
-Bitmap WideHalves() {
-    Bitmap pixels(1024, 200);
+/// Red above and blue below, so large that a file of it comes up to the GPU in bands. Each pixel's shade differs a
+/// little, as in art, so that the file is long enough for libpng to read it piecemeal.
+Bitmap LargeHalves() {
+    Bitmap pixels(1024, 1024);
     std::minstd_rand random;
     for (int y = 0; y < pixels.Height(); ++y) {
         for (int x = 0; x < pixels.Width(); ++x) {
             const auto shade = static_cast<std::uint8_t>(Color32::Full - random() % 4);
-            pixels.At(x, y) = y < 100 ? Color32{shade, 0, 0, Color32::Full} : Color32{0, 0, shade, Color32::Full};
+            pixels.At(x, y) = y < 512 ? Color32{shade, 0, 0, Color32::Full} : Color32{0, 0, shade, Color32::Full};
         }
     }
     return pixels;
@@ -74,14 +75,15 @@ TEST_F(DrawingTest, APngStandsUprightAndFlipsAndCanBeCut) {
 }
 
 TEST_F(DrawingTest, AFileThatComesUpInBandsStandsUprightAndIsOpaqueOnlyIfEveryBandIs) {
-    Bitmap halves = WideHalves();
+    Bitmap halves = LargeHalves();
+    ASSERT_GE(halves.Pixels().size_bytes(), LargeBlocks::Smallest) << "a smaller picture is decoded whole";
     const auto texture = std::make_shared<Texture>(halves.ToPng());
     Show(texture);
     EXPECT_THAT(PixelAt(32, 60), LooksLike(Red));
     EXPECT_THAT(PixelAt(32, 4), LooksLike(Blue));
     EXPECT_TRUE(texture->Upload().IsOpaque());
 
-    halves.At(5, 100) = {};
+    halves.At(5, 512) = {};
     EXPECT_FALSE(std::make_shared<Texture>(halves.ToPng())->Upload().IsOpaque()) << "a clear pixel in a middle band";
 }
 
@@ -254,7 +256,7 @@ TEST_F(DrawingTest, ATemporaryTextureIsReusedOnlyOnceLetGo) {
 }
 
 TEST_F(DrawingTest, WhatCannotBeDrawnIsReportedAndTheRestIsDrawn) {
-    Bytes png = WideHalves().ToPng();
+    Bytes png = LargeHalves().ToPng();
     png.resize(png.size() / 2);
     Show(Green);
     Show(std::make_shared<Texture>(png));
