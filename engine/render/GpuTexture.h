@@ -18,8 +18,8 @@ public:
     GpuTexture& operator=(const GpuTexture&) = delete;
 
     void Write(glm::ivec2 rCorner, Bitmap rPixels);
-    /// The whole picture from its file, a band of rows at a time, so that no copy of all of it is made on the way.
-    /// A fault in the file throws FormatError and leaves the rows it had not reached undefined.
+    /// The whole picture from its file; a large one a band of rows at a time, so that no copy of all of it is made on
+    /// the way. A fault in the file throws FormatError and may leave the rows it had not reached undefined.
     void WriteFrom(PngReader& rFile);
     void SetSmooth(bool bSmooth);
     /// Adds halved copies of its present pixels, where the device can, so that it stays smooth when drawn small.
