@@ -119,11 +119,13 @@ void PngReader::Read(Bitmap& rBand) {
     Decoder& decoder = *mDecoder;
     if (decoder.IsInterlaced) {
         if (decoder.Whole.Height() == 0) {
-            decoder.Whole = Bitmap(mSize.x, mSize.y);
+            // Kept only once whole, so that a read after a fault throws again rather than handing out what it reached.
+            Bitmap whole(mSize.x, mSize.y);
             std::vector<png_bytep> starts(mSize.y);
             for (int row = 0; row < mSize.y; ++row)
-                starts[row] = BytesOf(decoder.Whole, row);
+                starts[row] = BytesOf(whole, row);
             decoder.Run([&] { png_read_image(decoder.Png, starts.data()); });
+            decoder.Whole = std::move(whole);
         }
         std::memcpy(BytesOf(rBand, 0), BytesOf(decoder.Whole, mRowsRead), size_t(rows) * mSize.x * sizeof(Color32));
     } else {

@@ -169,6 +169,17 @@ TEST(PngReader, ADamagedFileThrowsWhereLibpngsOwnReaderFails) {
     EXPECT_GT(refused, damaged.size() * 9 / 10);
 }
 
+TEST(PngReader, OnceAFileFailsEveryLaterBandThrowsToo) {
+    for (const Kind& kind : {Kinds[11], Kinds[17]}) {
+        Bytes file = Write(kind);
+        file.resize(file.size() * 2 / 3);
+        PngReader reader(file);
+        Bitmap band(Width, 4);
+        EXPECT_THROW(while (reader.RowsLeft() > 0) reader.Read(band), FormatError) << kind.Name;
+        EXPECT_THROW(reader.Read(band), FormatError) << kind.Name;
+    }
+}
+
 TEST(PngReader, APictureWiderThanAnyGpuTakesIsRefusedAtItsHeader) {
     EXPECT_EQ(PngReader(Write(Kinds[3], {8192, 1})).Size(), glm::ivec2(8192, 1));
     EXPECT_THROW(PngReader(Write(Kinds[3], {8193, 1})), FormatError);
